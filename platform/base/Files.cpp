@@ -1,5 +1,6 @@
 #include "base/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <system_error>
