@@ -7,7 +7,9 @@ LogCapture::LogCapture()
           if (type != base::LogType::Trace) _lines.push_back(base::Log::Decorate(type, line));
       }) {}
 
-bool LogCapture::Contains(const std::string& text) const { return IndexOf(text) >= 0; }
+bool LogCapture::Contains(const std::string& text) const {
+    return IndexOf(text) >= 0;
+}
 
 int LogCapture::Count(const std::string& text) const {
     int n = 0;
