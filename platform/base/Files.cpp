@@ -88,9 +88,10 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, const std::string& pattern) {
     std::vector<std::filesystem::path> out;
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
-        if (it->is_regular_file(ec) && WildcardMatch(pattern, it->path().filename().string())) out.push_back(it->path());
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && WildcardMatch(pattern, it->path().filename().string()))
+            out.push_back(it->path());
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -44,17 +44,29 @@ void Write(LogType type, std::string_view text) {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogType::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogType::Error, text); }
-void Log::Trace(std::string_view text) { Write(LogType::Trace, text); }
+void Log::Info(std::string_view text) {
+    Write(LogType::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogType::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogType::Error, text);
+}
+void Log::Trace(std::string_view text) {
+    Write(LogType::Trace, text);
+}
 
 std::string Log::Decorate(LogType type, std::string_view text) {
     switch (type) {
-        case LogType::Warning: return "Warning: " + std::string(text);
-        case LogType::Error: return "Error: " + std::string(text);
-        case LogType::Trace: return "Trace: " + std::string(text);
-        case LogType::Info: break;
+        case LogType::Warning:
+            return "Warning: " + std::string(text);
+        case LogType::Error:
+            return "Error: " + std::string(text);
+        case LogType::Trace:
+            return "Trace: " + std::string(text);
+        case LogType::Info:
+            break;
     }
     return std::string(text);
 }

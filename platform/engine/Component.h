@@ -35,6 +35,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // What a tester looks at on this component, for the console's tree (empty: nothing).
+    virtual std::string DebugState() const { return {}; }
 
 protected:
     explicit Component(SceneObject& owner) : _owner(owner) {}
