@@ -1,0 +1,58 @@
+// Saving a recording: the main thread turns the clip's float samples into WAV bytes, then a
+// worker encodes those bytes to MP3.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "codec/Mp3Encoder.h"
+#include "codec/Wav.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kSeconds = 30;
+
+// A voice-like clip: a few partials with a slow swell, not a pure tone.
+std::vector<float> Recording() {
+    std::vector<float> samples(static_cast<std::size_t>(kRate) * kSeconds);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double swell = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * 0.7 * t);
+        const double voice = std::sin(2 * std::numbers::pi * 220 * t) +
+                             0.5 * std::sin(2 * std::numbers::pi * 440 * t) +
+                             0.25 * std::sin(2 * std::numbers::pi * 1210 * t);
+        samples[i] = static_cast<float>(0.4 * swell * voice);
+    }
+    return samples;
+}
+
+void BM_WavFromSamples(benchmark::State& state) {
+    const std::vector<float> samples = Recording();
+    for (auto _ : state) {
+        base::Bytes wav = codec::EncodeWav16(samples, 1, kRate);
+        benchmark::DoNotOptimize(wav.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
+}
+BENCHMARK(BM_WavFromSamples)->Unit(benchmark::kMillisecond);
+
+void BM_Mp3FromWav(benchmark::State& state) {
+    const base::Bytes wav = codec::EncodeWav16(Recording(), 1, kRate);
+    std::size_t mp3Size = 0;
+    for (auto _ : state) {
+        const auto mp3 = codec::EncodeMp3FromWav(wav);
+        if (!mp3) {
+            state.SkipWithError("encoding failed");
+            break;
+        }
+        mp3Size = mp3->size();
+        benchmark::DoNotOptimize(mp3->data());
+    }
+    state.counters["mp3_bytes"] = static_cast<double>(mp3Size);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(wav.size()));
+}
+BENCHMARK(BM_Mp3FromWav)->Unit(benchmark::kMillisecond);
+
+}  // namespace
