@@ -1,0 +1,107 @@
+#include "app/Host.h"
+
+#include <thread>
+
+#include "base/Log.h"
+#include "base/TimeSpan.h"
+
+namespace app {
+
+Host::Host(HostOptions options) : _options(std::move(options)), _device(std::make_shared<engine::Device>()) {}
+
+Host::~Host() {
+    Shutdown();
+}
+
+void Host::Boot() {
+    engine::EngineOptions eo;
+    eo.app.platform = _options.platform;
+    eo.app.debugBuild = _options.debugBuild;
+    eo.app.persistentDataPath = _options.dataPath;
+    eo.app.streamingAssetsPath = _options.assetsPath;
+    eo.screenWidth = _options.screenWidth;
+    eo.screenHeight = _options.screenHeight;
+    eo.fps = _options.fps;
+    eo.device = _device;
+    std::filesystem::create_directories(_options.dataPath);
+    _engine = std::make_unique<engine::Engine>(eo);
+    _paused = false;
+    _app = StartApp(*_engine, _options);
+}
+
+void Host::Shutdown() {
+    if (!_engine) return;
+    _engine->Shutdown();
+    _app.reset();
+    _engine.reset();
+}
+
+void Host::Restart() {
+    Shutdown();
+    Boot();
+}
+
+void Host::Pace() {
+    const bool pending = _engine->ExternalWorkPending();
+    const auto now = std::chrono::steady_clock::now();
+    const double virtualNow = _engine->GetTime().unscaledTime();
+    if (!_options.realtime && !pending) {
+        _pacing = false;
+        return;
+    }
+    if (!_pacing) {
+        _pacing = true;
+        _realAnchor = now;
+        _virtualAnchor = virtualNow;
+        return;
+    }
+    // Keep virtual time from running ahead of real time.
+    for (;;) {
+        const double real =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - _realAnchor).count();
+        const double ahead = (virtualNow - _virtualAnchor) - real;
+        if (ahead <= 0) break;
+        if (_options.realtime && !_engine->ExternalWorkPending())
+            std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+        else
+            _engine->WaitForWorkers(std::max(1, static_cast<int>(ahead * 1000)));
+    }
+}
+
+void Host::RunFrame() {
+    if (_paused) {
+        _device->Clock().Advance(base::TimeSpan::FromSeconds(_engine->FrameLength()));
+        return;
+    }
+    Pace();
+    _engine->Step();
+}
+
+void Host::RunFrames(int n) {
+    for (int i = 0; i < n && !QuitRequested(); ++i) RunFrame();
+}
+
+void Host::RunSeconds(double seconds) {
+    if (_paused) {
+        _device->Clock().Advance(base::TimeSpan::FromSeconds(seconds));
+        return;
+    }
+    const double end = _engine->GetTime().unscaledTime() + seconds - 1e-9;
+    while (_engine->GetTime().unscaledTime() < end && !QuitRequested()) RunFrame();
+}
+
+void Host::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    if (paused) {
+        // The pause event is delivered in one last frame; then the frame clock stands still.
+        _engine->QueuePause(true);
+        _engine->Step();
+        _paused = true;
+    } else {
+        _paused = false;
+        _engine->QueuePause(false);
+        RunFrame();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+
+namespace app {
+
+// The host's command line.
+struct HostOptions {
+    std::filesystem::path dataPath;
+    std::filesystem::path assetsPath;
+    std::optional<std::filesystem::path> sessionFile;  // nullopt: standard input
+    engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    int fps = 60;
+    bool realtime = false;
+    bool debugBuild = false;
+    bool noMic = false;
+    bool stub = false;
+    std::optional<std::string> lang;
+    bool help = false;
+};
+
+// Parses the arguments (without the program name). Throws std::invalid_argument with a message
+// naming the bad argument.
+HostOptions ParseHostOptions(const std::vector<std::string>& args, const std::filesystem::path& builtAssets);
+
+std::string HostUsage();
+
+}  // namespace app

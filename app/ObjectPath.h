@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+
+namespace app {
+
+// The roots a console path may start from: the loaded scenes by name, and "Popups" (the root that
+// no scene change unloads).
+struct PathRoot {
+    std::string name;
+    std::vector<engine::SceneObject*> objects;  // a scene's roots, or the one Popups object
+    bool isScene = true;
+};
+
+std::vector<PathRoot> PathRoots(engine::Engine& engine);
+
+// Resolves "<Scene>/<object>/<child>/..." or "Popups/<popup>/...", where "name[n]" picks the n-th
+// same-named sibling counting from 0. Returns nullptr and sets `why` when nothing matches.
+engine::SceneObject* ResolvePath(engine::Engine& engine, const std::string& path, std::string& why);
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+
+namespace app {
+
+// One line per object, indented two spaces a level, inactive ones too: the name, "active" or
+// "inactive", then what its components show a tester.
+void PrintTree(std::ostream& out, engine::SceneObject& object, int depth = 0);
+// Every loaded scene (as "<name> (scene)") with its objects, then the roots that outlive scenes.
+void PrintWholeTree(std::ostream& out, engine::Engine& engine);
+
+}  // namespace app
