@@ -7,10 +7,9 @@
 
 namespace engine {
 
-SceneObject& Prefab::Instantiate(SceneObject* parent, bool worldPositionStays) const {
+SceneObject& Prefab::Instantiate(SceneObject* parent) const {
     if (!_builder) throw std::logic_error("instantiating an empty template");
     SceneObject& root = parent ? parent->CreateChild(_name) : Engine::Current().CreateObject(_name);
-    (void)worldPositionStays;  // a fresh root has the identity pose, so both placements agree
     _builder(root);
     return root;
 }

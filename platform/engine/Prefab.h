@@ -21,7 +21,7 @@ public:
     const std::string& Name() const { return _name; }
     bool IsValid() const { return static_cast<bool>(_builder); }
     // The root is named after the template.
-    SceneObject& Instantiate(SceneObject* parent = nullptr, bool worldPositionStays = false) const;
+    SceneObject& Instantiate(SceneObject* parent = nullptr) const;
 
 private:
     std::string _name;
