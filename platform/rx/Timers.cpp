@@ -1,5 +1,6 @@
 #include "rx/Timers.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace rx {
@@ -50,6 +51,16 @@ Observable<long> Timer(double first, double period, engine::TimeKind kind) {
 }
 Observable<long> Interval(double period, engine::TimeKind kind) {
     return Make(period, period, kind);
+}
+
+Observable<int> Countdown(int seconds, engine::TimeKind kind) {
+    // The ticks of the first seconds + 1 seconds: each returns the counter and lowers it; the
+    // tick that would return 0 completes instead.
+    const int ticks = std::max(seconds, 0) + 1;
+    return Interval(1.0, kind)
+        .Take(ticks)
+        .Select([seconds](long i) { return seconds - static_cast<int>(i); })
+        .Where([](int v) { return v > 0; });
 }
 
 Observable<long> EveryFrame(engine::Phase phase) {

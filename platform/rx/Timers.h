@@ -21,6 +21,10 @@ inline Observable<long> EveryUpdate() {
 inline Observable<long> EveryLateUpdate() {
     return EveryFrame(engine::Phase::LateUpdate);
 }
+// A countdown of `seconds` values, one a second, the first one second after subscription:
+// seconds, seconds - 1, ..., 1; it completes one second after the value 1 (when the next value
+// would be 0). For 0 or less it yields nothing and completes after one second.
+Observable<int> Countdown(int seconds, engine::TimeKind kind = engine::TimeKind::Scaled);
 // One value in the next frame's timers phase, then completion.
 Observable<Unit> NextFrame();
 

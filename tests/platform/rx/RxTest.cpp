@@ -158,3 +158,21 @@ TEST(Timers, SubscriptionsTiedToAnObjectEndWhenItIsDestroyed) {
     t.Step(3);
     EXPECT_EQ(frames, 4) << "the destroy frame still updates, later ones do not";
 }
+
+TEST(Timers, CountdownYieldsItsValuesOnceASecondAndCompletesOneSecondAfterTheLast) {
+    struct Case {
+        int seconds;
+        std::vector<int> values;
+        double completesAt;
+    };
+    for (const Case& c : {Case{3, {3, 2, 1}, 4.0}, Case{1, {1}, 2.0}, Case{0, {}, 1.0}, Case{-5, {}, 1.0}}) {
+        TestEngine t;
+        std::vector<int> values;
+        double completedAt = -1;
+        rx::Countdown(c.seconds).Subscribe([&](int v) { values.push_back(v); }, nullptr,
+                                           [&] { completedAt = t->GetTime().time(); });
+        t.StepSeconds(c.completesAt + 2);
+        EXPECT_EQ(values, c.values) << c.seconds;
+        EXPECT_NEAR(completedAt, c.completesAt, 0.02) << c.seconds;
+    }
+}
