@@ -1,0 +1,56 @@
+#include "engine/AudioClip.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int frequency, bool stream)
+    : _name(std::move(name)),
+      _samples(lengthSamples),
+      _channels(channels),
+      _frequency(frequency),
+      _stream(stream) {
+    if (lengthSamples <= 0) throw std::invalid_argument("an audio clip's length must be positive");
+    if (channels <= 0) throw std::invalid_argument("an audio clip needs at least one channel");
+    if (frequency <= 0) throw std::invalid_argument("an audio clip's frequency must be positive");
+    _data.assign(static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels), 0.0f);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency,
+                                             bool stream) {
+    return std::make_shared<AudioClip>(std::move(name), lengthSamples, channels, frequency, stream);
+}
+
+bool AudioClip::InRange(std::size_t count, int offsetSamples) const {
+    if (!IsAlive() || offsetSamples < 0) return false;
+    const std::size_t start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(_channels);
+    return start <= _data.size() && count <= _data.size() - start;
+}
+
+bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+    if (!InRange(out.size(), offsetSamples)) return false;
+    const auto start = _data.begin() + static_cast<std::ptrdiff_t>(offsetSamples) * _channels;
+    std::copy_n(start, out.size(), out.begin());
+    return true;
+}
+
+bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+    if (!InRange(data.size(), offsetSamples)) return false;
+    const auto start = _data.begin() + static_cast<std::ptrdiff_t>(offsetSamples) * _channels;
+    std::copy(data.begin(), data.end(), start);
+    return true;
+}
+
+void DestroyAsset(AudioClip& clip) {
+    if (!clip.IsAlive()) return;
+    clip._samples = 0;
+    clip._data = {};
+    clip.Invalidate();
+}
+
+void DestroyAsset(const std::shared_ptr<AudioClip>& clip) {
+    if (clip) DestroyAsset(*clip);
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/AudioClip.h"
+#include "engine/Component.h"
+
+namespace engine {
+
+// Plays a clip on the engine's clock. There is no sound output: playback is a position that
+// runs on with the frames' unscaled time (audio ignores the time scale) from the frame after
+// Play, and ends at the clip's end unless looping. Nothing is logged.
+//
+// Play on awake: the source starts its clip in its first frame (its Start) when PlayOnAwake is
+// set and it holds a clip by then, so a scene's assembly can set the clip after adding the
+// source, as the editor would; it also starts whenever it is enabled again. Disabling it stops it.
+class AudioSource : public Component {
+public:
+    explicit AudioSource(SceneObject& owner) : Component(owner) {}
+
+    const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
+    // A different clip stops what is playing.
+    void SetClip(std::shared_ptr<AudioClip> clip);
+
+    // From the current time (the start after Stop or an ended play); resumes when paused and
+    // starts over when already playing. Does nothing without a live clip or while disabled.
+    void Play();
+    // Keeps the time; IsPlaying is false until UnPause (or Play).
+    void Pause();
+    void UnPause();
+    // Back to the start.
+    void Stop();
+    bool IsPlaying() const;
+    bool IsPaused() const { return _state == State::Paused; }
+
+    bool Loop() const { return _loop; }
+    void SetLoop(bool loop);
+    bool PlayOnAwake() const { return _playOnAwake; }
+    void SetPlayOnAwake(bool play) { _playOnAwake = play; }
+    // The play position in seconds.
+    double Time() const;
+    // Clamped to the clip's length.
+    void SetTime(double seconds);
+    float Volume() const { return _volume; }
+    // Clamped to 0..1.
+    void SetVolume(float volume);
+    bool Mute() const { return _mute; }
+    void SetMute(bool mute) { _mute = mute; }
+
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    std::string DebugState() const override;
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    static double Now();
+    double ClipLength() const;
+    // The position since the last (re)start, before wrapping or ending.
+    double RawPosition() const;
+    bool Ended() const;
+    void Settle();
+
+    std::shared_ptr<AudioClip> _clip;
+    State _state = State::Stopped;
+    double _offset = 0;  // position at _since (or while not playing)
+    double _since = 0;   // engine unscaled time of the last (re)start
+    bool _loop = false;
+    bool _playOnAwake = true;
+    bool _started = false;
+    float _volume = 1;
+    bool _mute = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/Sprite.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+Sprite::Sprite(std::shared_ptr<Texture2D> texture, engine::Rect rect, glm::vec2 pivot, float pixelsPerUnit)
+    : _texture(std::move(texture)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit) {
+    if (!_texture || !_texture->IsAlive()) throw std::invalid_argument("a sprite needs a texture");
+    const bool inside = rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 &&
+                        rect.x + rect.width <= static_cast<float>(_texture->Width()) &&
+                        rect.y + rect.height <= static_cast<float>(_texture->Height());
+    if (!inside)
+        throw std::invalid_argument(
+            fmt::format("could not create a sprite ({}, {}, {}, {}) from a {}x{} texture", rect.x, rect.y,
+                        rect.width, rect.height, _texture->Width(), _texture->Height()));
+    if (!(pixelsPerUnit > 0)) throw std::invalid_argument("a sprite's pixels per unit must be positive");
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, engine::Rect rect, glm::vec2 pivot,
+                                       float pixelsPerUnit) {
+    return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit);
+}
+
+void DestroyAsset(Sprite& sprite) {
+    if (!sprite.IsAlive()) return;
+    sprite._texture.reset();
+    sprite.Invalidate();
+}
+
+void DestroyAsset(const std::shared_ptr<Sprite>& sprite) {
+    if (sprite) DestroyAsset(*sprite);
+}
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include "engine/Texture2D.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+#include "codec/Jpeg.h"
+#include "codec/Png.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+constexpr std::array<std::uint8_t, 3> kJpegSignature{0xFF, 0xD8, 0xFF};
+
+template <std::size_t N>
+bool StartsWith(std::span<const std::uint8_t> bytes, const std::array<std::uint8_t, N>& prefix) {
+    return bytes.size() >= N && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+float ToUnit(std::uint8_t channel) {
+    return static_cast<float>(channel) / 255.0f;
+}
+
+std::size_t PixelBytes(int width, int height, TextureFormat format) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+           static_cast<std::size_t>(BytesPerPixel(format));
+}
+
+codec::PixelFormat ToCodec(TextureFormat format) {
+    return format == TextureFormat::RGB24 ? codec::PixelFormat::RGB24 : codec::PixelFormat::RGBA32;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : _format(format), _mipChain(mipChain) {
+    if (width < 0 || height < 0) throw std::invalid_argument("a texture cannot have a negative size");
+    Store(width, height, format, std::vector<std::uint8_t>(PixelBytes(width, height, format), 0));
+}
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
+    return std::make_shared<Texture2D>(width, height, format, mipChain);
+}
+
+int Texture2D::MipmapCount() const {
+    if (!_mipChain) return 1;
+    const auto largest = static_cast<unsigned>(std::max({_width, _height, 1}));
+    return std::bit_width(largest);
+}
+
+void Texture2D::CheckAccess() const {
+    if (!IsAlive()) throw GoneReferenceError("texture '" + _name + "' was destroyed");
+    if (!_readable)
+        throw TextureNotReadableError("texture '" + _name +
+                                      "' is not readable (Apply made it no longer readable)");
+}
+
+int Texture2D::Wrap(int v, int size) const {
+    if (_wrapMode == TextureWrapMode::Clamp) return std::clamp(v, 0, size - 1);
+    const int m = v % size;
+    return m < 0 ? m + size : m;
+}
+
+std::size_t Texture2D::Offset(int x, int y) const {
+    if (_width == 0 || _height == 0) throw std::out_of_range("texture '" + _name + "' has no pixels");
+    const auto wx = static_cast<std::size_t>(Wrap(x, _width));
+    const auto wy = static_cast<std::size_t>(Wrap(y, _height));
+    return (wy * static_cast<std::size_t>(_width) + wx) * static_cast<std::size_t>(BytesPerPixel(_format));
+}
+
+glm::vec4 Texture2D::ReadAt(std::size_t offset) const {
+    const std::uint8_t* p = _pixels.data() + offset;
+    const float a = _format == TextureFormat::RGB24 ? 1.0f : ToUnit(p[3]);
+    return {ToUnit(p[0]), ToUnit(p[1]), ToUnit(p[2]), a};
+}
+
+void Texture2D::WriteAt(std::size_t offset, glm::vec4 color) {
+    std::uint8_t* p = _pixels.data() + offset;
+    p[0] = ToByte(color.r);
+    p[1] = ToByte(color.g);
+    p[2] = ToByte(color.b);
+    if (_format != TextureFormat::RGB24) p[3] = ToByte(color.a);
+}
+
+glm::vec4 Texture2D::GetPixel(int x, int y) const {
+    CheckAccess();
+    return ReadAt(Offset(x, y));
+}
+
+void Texture2D::SetPixel(int x, int y, glm::vec4 color) {
+    CheckAccess();
+    WriteAt(Offset(x, y), color);
+}
+
+glm::vec4 Texture2D::GetPixelBilinear(float u, float v) const {
+    CheckAccess();
+    const float fx = u * static_cast<float>(_width) - 0.5f;
+    const float fy = v * static_cast<float>(_height) - 0.5f;
+    const float x0f = std::floor(fx);
+    const float y0f = std::floor(fy);
+    const float tx = fx - x0f;
+    const float ty = fy - y0f;
+    const int x0 = static_cast<int>(x0f);
+    const int y0 = static_cast<int>(y0f);
+    const glm::vec4 bottom = ReadAt(Offset(x0, y0)) * (1 - tx) + ReadAt(Offset(x0 + 1, y0)) * tx;
+    const glm::vec4 top = ReadAt(Offset(x0, y0 + 1)) * (1 - tx) + ReadAt(Offset(x0 + 1, y0 + 1)) * tx;
+    return bottom * (1 - ty) + top * ty;
+}
+
+std::vector<glm::vec4> Texture2D::GetPixels() const {
+    CheckAccess();
+    const auto bpp = static_cast<std::size_t>(BytesPerPixel(_format));
+    std::vector<glm::vec4> out(_pixels.size() / bpp);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = ReadAt(i * bpp);
+    return out;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+    CheckAccess();
+    const auto bpp = static_cast<std::size_t>(BytesPerPixel(_format));
+    std::vector<Color32> out(_pixels.size() / bpp);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const std::uint8_t* p = _pixels.data() + i * bpp;
+        out[i] = {p[0], p[1], p[2], bpp == 4 ? p[3] : std::uint8_t{255}};
+    }
+    return out;
+}
+
+void Texture2D::SetPixels(std::span<const glm::vec4> colors) {
+    CheckAccess();
+    const auto bpp = static_cast<std::size_t>(BytesPerPixel(_format));
+    if (colors.size() * bpp != _pixels.size())
+        throw std::invalid_argument("SetPixels on texture '" + _name +
+                                    "' needs exactly width * height colours");
+    for (std::size_t i = 0; i < colors.size(); ++i) WriteAt(i * bpp, colors[i]);
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    CheckAccess();
+    const auto bpp = static_cast<std::size_t>(BytesPerPixel(_format));
+    if (colors.size() * bpp != _pixels.size())
+        throw std::invalid_argument("SetPixels32 on texture '" + _name +
+                                    "' needs exactly width * height colours");
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        std::uint8_t* p = _pixels.data() + i * bpp;
+        p[0] = colors[i].r;
+        p[1] = colors[i].g;
+        p[2] = colors[i].b;
+        if (bpp == 4) p[3] = colors[i].a;
+    }
+}
+
+std::span<std::uint8_t> Texture2D::RawData() {
+    CheckAccess();
+    return _pixels;
+}
+
+std::span<const std::uint8_t> Texture2D::RawData() const {
+    CheckAccess();
+    return _pixels;
+}
+
+void Texture2D::LoadRawTextureData(std::span<const std::uint8_t> bytes) {
+    CheckAccess();
+    if (bytes.size() != _pixels.size())
+        throw std::invalid_argument("LoadRawTextureData on texture '" + _name + "' got " +
+                                    std::to_string(bytes.size()) + " bytes, needs " +
+                                    std::to_string(_pixels.size()));
+    std::copy(bytes.begin(), bytes.end(), _pixels.begin());
+}
+
+void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
+    if (!IsAlive()) throw GoneReferenceError("texture '" + _name + "' was destroyed");
+    ++_applyCount;
+    if (makeNoLongerReadable) _readable = false;
+}
+
+bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool hasMipMap) {
+    if (!IsAlive() || width < 0 || height < 0) return false;
+    _mipChain = hasMipMap;
+    _readable = true;
+    Store(width, height, format, std::vector<std::uint8_t>(PixelBytes(width, height, format), 0));
+    return true;
+}
+
+codec::Image Texture2D::ToImage() const {
+    CheckAccess();
+    codec::Image img{_width, _height, ToCodec(_format), _pixels};
+    codec::FlipRows(img);
+    return img;
+}
+
+bool Texture2D::CopyFromImage(const codec::Image& image) {
+    if (!IsAlive() || !codec::IsWellFormed(image)) return false;
+    codec::Image flipped = image;
+    codec::FlipRows(flipped);
+    const TextureFormat format =
+        image.format == codec::PixelFormat::RGB24 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
+    Store(image.width, image.height, format, std::move(flipped.pixels));
+    _readable = true;
+    return true;
+}
+
+base::Bytes Texture2D::EncodeToJPG(int quality) const {
+    return codec::EncodeJpeg(ToImage(), quality).value_or(base::Bytes{});
+}
+
+base::Bytes Texture2D::EncodeToPNG() const {
+    return codec::EncodePng(ToImage()).value_or(base::Bytes{});
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable) {
+    if (!IsAlive()) return false;
+    std::optional<codec::Image> img;
+    if (StartsWith(bytes, kPngSignature))
+        img = codec::DecodePng(bytes);
+    else if (StartsWith(bytes, kJpegSignature))
+        img = codec::DecodeJpeg(bytes);
+    if (!img || !codec::IsWellFormed(*img)) return false;
+    const bool png = StartsWith(bytes, kPngSignature);
+    if (png && img->format == codec::PixelFormat::RGB24) {
+        // PNGs always load with an alpha channel.
+        std::vector<std::uint8_t> rgba(img->pixels.size() / 3 * 4);
+        for (std::size_t i = 0, j = 0; i < img->pixels.size(); i += 3, j += 4) {
+            rgba[j] = img->pixels[i];
+            rgba[j + 1] = img->pixels[i + 1];
+            rgba[j + 2] = img->pixels[i + 2];
+            rgba[j + 3] = 255;
+        }
+        img->pixels = std::move(rgba);
+        img->format = codec::PixelFormat::RGBA32;
+    }
+    CopyFromImage(*img);
+    _readable = !markNonReadable;
+    return true;
+}
+
+void Texture2D::Store(int width, int height, TextureFormat format, std::vector<std::uint8_t> pixels) {
+    _width = width;
+    _height = height;
+    _format = format;
+    _pixels = std::move(pixels);
+}
+
+void Texture2D::Release() {
+    if (!IsAlive()) return;
+    _width = 0;
+    _height = 0;
+    _pixels = {};
+    Invalidate();
+}
+
+void DestroyAsset(Texture2D& texture) {
+    texture.Release();
+}
+
+void DestroyAsset(const std::shared_ptr<Texture2D>& texture) {
+    if (texture) DestroyAsset(*texture);
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "codec/Png.h"
+#include "engine/Engine.h"
+#include "os/AppSettingsPage.h"
+#include "os/DeviceSettings.h"
+#include "os/Gallery.h"
+#include "support/TempDir.h"
+#include "support/TestEngine.h"
+
+using os::Gallery;
+using os::GalleryAccess;
+using os::GalleryPermission;
+using os::Permission;
+using testing_support::TestEngine;
+
+namespace {
+struct SaveResult {
+    bool success = false;
+    std::string path;
+    long frame = 0;
+};
+}  // namespace
+
+TEST(Gallery, PermissionStatesFollowTheDeviceAndWhatWasAsked) {
+    struct Case {
+        std::string name;
+        bool granted;
+        bool answer;
+        GalleryPermission before, request, after;
+    };
+    const std::vector<Case> cases{
+        {"granted", true, true, GalleryPermission::Granted, GalleryPermission::Granted,
+         GalleryPermission::Granted},
+        {"user agrees", false, true, GalleryPermission::ShouldAsk, GalleryPermission::Granted,
+         GalleryPermission::Granted},
+        {"user refuses", false, false, GalleryPermission::ShouldAsk, GalleryPermission::Denied,
+         GalleryPermission::Denied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto access : {GalleryAccess::Read, GalleryAccess::Write}) {
+            TestEngine t;
+            auto& settings = os::DeviceSettings::Of(t->GetDevice());
+            const Permission p =
+                access == GalleryAccess::Read ? Permission::GalleryRead : Permission::GalleryWrite;
+            settings.SetGranted(p, c.granted);
+            settings.SetDialogAnswer(p, c.answer);
+            EXPECT_EQ(Gallery::CheckPermission(access), c.before);
+            EXPECT_EQ(Gallery::RequestPermission(access), c.request);
+            EXPECT_EQ(Gallery::CheckPermission(access), c.after);
+            // The other kind of access is not affected.
+            const auto other = access == GalleryAccess::Read ? GalleryAccess::Write : GalleryAccess::Read;
+            EXPECT_EQ(Gallery::CheckPermission(other), GalleryPermission::Granted);
+        }
+    }
+}
+
+TEST(Gallery, RefusalIsForgottenByANewRunButTheDenialStays) {
+    TestEngine t;
+    os::DeviceSettings::Of(t->GetDevice()).Deny(Permission::GalleryWrite);
+    EXPECT_EQ(Gallery::RequestPermission(GalleryAccess::Write), GalleryPermission::Denied);
+    t.Restart();
+    EXPECT_EQ(Gallery::CheckPermission(GalleryAccess::Write), GalleryPermission::ShouldAsk);
+    os::DeviceSettings::Current().Grant(Permission::GalleryWrite);
+    EXPECT_EQ(Gallery::CheckPermission(GalleryAccess::Write), GalleryPermission::Granted);
+}
+
+TEST(Gallery, SavesImagesIntoAnAlbumFolderAndReportsNextFrame) {
+    TestEngine t;
+    const base::Bytes png{0x89, 'P', 'N', 'G', 1, 2, 3};
+    std::optional<SaveResult> result;
+    const auto record = [&](bool ok, const std::string& path) {
+        result = SaveResult{ok, path, t->GetTime().frameCount()};
+    };
+    EXPECT_EQ(Gallery::SaveImageToGallery(png, "Vexo", "card-1", record), GalleryPermission::Granted);
+    EXPECT_FALSE(result);
+    t.Step();
+    ASSERT_TRUE(result);
+    const auto expected = t.DataPath() / "Gallery" / "Vexo" / "card-1.png";
+    EXPECT_TRUE(result->success);
+    EXPECT_EQ(result->path, expected.string());
+    EXPECT_EQ(result->frame, 1);
+    EXPECT_EQ(base::Files::ReadAllBytes(expected), png);
+
+    // A texture is encoded for its file name; the device's gallery folder may be elsewhere.
+    testing_support::TempDir elsewhere;
+    os::DeviceSettings::Current().SetGalleryFolder(elsewhere.Path());
+    auto tex = engine::Texture2D::Create(3, 2, engine::TextureFormat::RGB24);
+    tex->SetPixel(0, 0, {1, 0, 0, 1});
+    Gallery::SaveImageToGallery(*tex, "Vexo", "photo.png", record);
+    t.Step();
+    ASSERT_TRUE(result && result->success);
+    const auto saved = base::Files::ReadAllBytes(elsewhere.Path() / "Vexo" / "photo.png");
+    ASSERT_TRUE(saved);
+    const auto decoded = codec::DecodePng(*saved);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 3);
+    EXPECT_EQ(decoded->pixels[3 * 3], 255);  // the bottom-left pixel starts the last row
+}
+
+TEST(Gallery, SaveFailsWithoutAccessOrWithANameLeavingTheAlbum) {
+    const std::vector<std::pair<std::string, std::string>> badNames{
+        {"", "a"}, {"Vexo", ""}, {"..", "a"}, {"Vexo", "../a"}, {"a/b", "c"}};
+    TestEngine t;
+    const base::Bytes png{1, 2, 3};
+    for (const auto& [album, file] : badNames) {
+        SCOPED_TRACE(album + "|" + file);
+        std::optional<bool> ok;
+        Gallery::SaveImageToGallery(png, album, file,
+                                    [&](bool success, const std::string&) { ok = success; });
+        t.Step();
+        EXPECT_EQ(ok, false);
+    }
+
+    os::DeviceSettings::Of(t->GetDevice()).Deny(Permission::GalleryWrite);
+    std::optional<bool> ok;
+    EXPECT_EQ(Gallery::SaveImageToGallery(png, "Vexo", "x",
+                                          [&](bool success, const std::string&) { ok = success; }),
+              GalleryPermission::Denied);
+    t.Step();
+    EXPECT_EQ(ok, false);
+    EXPECT_FALSE(std::filesystem::exists(t.DataPath() / "Gallery" / "Vexo" / "x.png"));
+    EXPECT_EQ(Gallery::CheckPermission(GalleryAccess::Write), GalleryPermission::Denied);  // it asked
+}
+
+TEST(AppSettingsPage, OpensOnPhonesAndTakesFocus) {
+    const std::vector<std::pair<engine::RuntimePlatform, bool>> cases{
+        {engine::RuntimePlatform::Android, true},
+        {engine::RuntimePlatform::IPhonePlayer, true},
+        {engine::RuntimePlatform::Desktop, false},
+    };
+    for (const auto& [platform, canOpen] : cases) {
+        SCOPED_TRACE(engine::ToString(platform));
+        TestEngine t(platform);
+        int announced = 0;
+        auto sub = os::AppSettingsPage::OnOpened().Subscribe([&](const rx::Unit&) { ++announced; });
+        EXPECT_EQ(Gallery::CanOpenSettings(), canOpen);
+        Gallery::OpenSettings();
+        t.Step();
+        EXPECT_EQ(os::AppSettingsPage::OpenCount(), canOpen ? 1 : 0);
+        EXPECT_EQ(announced, canOpen ? 1 : 0);
+        EXPECT_EQ(t->App().IsFocused(), !canOpen);
+        // The user comes back from the page.
+        t->QueueFocus(true);
+        t.Step();
+        EXPECT_TRUE(t->App().IsFocused());
+        sub.Dispose();
+    }
+}
