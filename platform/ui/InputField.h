@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "rx/Subject.h"
+#include "ui/Selectable.h"
+
+namespace ui {
+
+// A single text entry. A tap focuses it; typing changes the text (cut to the character limit,
+// counted in characters, not bytes) and ends with the end-of-edit event.
+class InputField : public Selectable {
+public:
+    explicit InputField(engine::SceneObject& owner, std::string text = {});
+
+    const std::string& Text() const { return *_text; }
+    // Sets the text (cut to the limit), raising the value change when it differs.
+    void SetText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
+    // 0: no limit.
+    int CharacterLimit() const { return _characterLimit; }
+    void SetCharacterLimit(int limit);
+
+    // Each change of the text.
+    rx::Observable<std::string> OnValueChanged() const { return _changes.AsObservable(); }
+    // The current text at once, then each change.
+    rx::Observable<std::string> ObserveText() const;
+    // The text when an edit ends.
+    rx::Observable<std::string> OnEndEdit() const { return _endEdit.AsObservable(); }
+
+    bool IsFocused() const { return _focused; }
+    // Focuses the field and makes it the selected object.
+    void Select();
+    // Ends the edit under way (raising the end of edit).
+    void DeactivateInputField();
+    // What a user typing `text` does: focus, replace the text, end the edit.
+    void EnterText(const std::string& text);
+
+    void OnPointerClick(const PointerEventData& data) override;
+    void OnDisable() override;
+    std::string DebugState() const override;
+
+private:
+    std::string Limited(const std::string& text) const;
+
+    // Shared with the streams handed out, which may outlive the field.
+    std::shared_ptr<std::string> _text;
+    rx::Subject<std::string> _changes;
+    int _characterLimit = 0;
+    bool _focused = false;
+    rx::Subject<std::string> _endEdit;
+};
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestScene.h"
+#include "ui/InputField.h"
+
+using namespace ui;
+using ui_test::UiTestScene;
+
+namespace {
+
+InputField& AddField(UiTestScene& s, const std::string& name, engine::Rect rect, std::string text = {}) {
+    auto& o = UiTestScene::AddRect(*s.canvas, name, rect);
+    o.AddComponent<Image>("field");
+    return o.AddComponent<InputField>(std::move(text));
+}
+
+}  // namespace
+
+TEST(InputField, ObserveTextStartsWithTheCurrentText) {
+    UiTestScene s;
+    InputField& field = AddField(s, "Name", {0, 0, 300, 60}, "Ann");
+    std::vector<std::string> observed, changes;
+    field.ObserveText().Subscribe([&](const std::string& t) { observed.push_back(t); });
+    field.OnValueChanged().Subscribe([&](const std::string& t) { changes.push_back(t); });
+    field.SetText("Anna");
+    field.SetText("Anna");
+    field.SetTextWithoutNotify("Bo");
+    EXPECT_EQ(observed, (std::vector<std::string>{"Ann", "Anna"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"Anna"}));
+    EXPECT_EQ(field.Text(), "Bo");
+    EXPECT_EQ(field.DebugState(), "\"Bo\"");
+
+    // A late subscriber starts from the text as it is now.
+    std::vector<std::string> late;
+    field.ObserveText().Subscribe([&](const std::string& t) { late.push_back(t); });
+    EXPECT_EQ(late, (std::vector<std::string>{"Bo"}));
+}
+
+TEST(InputField, TypingChangesTheTextWithinTheLimitAndEndsTheEdit) {
+    UiTestScene s;
+    InputField& field = AddField(s, "Password", {0, 0, 300, 60});
+    field.SetCharacterLimit(4);
+    std::vector<std::string> log;
+    field.OnValueChanged().Subscribe([&](const std::string& t) { log.push_back("changed " + t); });
+    field.OnEndEdit().Subscribe([&](const std::string& t) { log.push_back("end " + t); });
+
+    field.EnterText("密码一二三");  // five characters, fifteen bytes
+    EXPECT_EQ(field.Text(), "密码一二");
+    EXPECT_EQ(log, (std::vector<std::string>{"changed 密码一二", "end 密码一二"}));
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(EventSystem::Instance().SelectedObject(), nullptr);
+}
+
+TEST(InputField, ATapFocusesItAndATapElsewhereEndsTheEdit) {
+    UiTestScene s;
+    InputField& field = AddField(s, "Name", {0, 0, 300, 60});
+    AddField(s, "Other", {0, 100, 300, 60});
+    int ends = 0;
+    field.OnEndEdit().Subscribe([&](const std::string&) { ++ends; });
+    s.PointerTap({10, 10});
+    EXPECT_TRUE(field.IsFocused());
+    EXPECT_EQ(EventSystem::Instance().SelectedObject(), &field.GameObject());
+    s.PointerTap({10, 110});
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(EventSystem::Instance().SelectedObject()->Name(), "Other");
+}
