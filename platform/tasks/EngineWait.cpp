@@ -15,24 +15,33 @@ class EngineWait::State : public std::enable_shared_from_this<State> {
 public:
     enum class Kind { After, Frames, EndOfFrame, Until };
 
-    Kind kind = Kind::After;
-    double seconds = 0;
-    engine::TimeKind clock = engine::TimeKind::Scaled;
-    int framesLeft = 0;
-    std::function<bool()> condition;
+    State(Kind kind, double seconds, engine::TimeKind clock, int frames, std::function<bool()> condition)
+        : _kind(kind),
+          _seconds(seconds),
+          _clock(clock),
+          _framesLeft(frames),
+          _condition(std::move(condition)) {}
 
-    std::coroutine_handle<> waiting;  // the frame, until resumed or gone
-    std::exception_ptr error;
-    bool settled = false;
+    // Whether the wait is over before it begins: a zero frame count, or a condition that holds.
+    bool OverAtOnce() const {
+        if (_kind == Kind::Frames) return _framesLeft <= 0;
+        if (_kind == Kind::Until) return _condition();
+        return false;
+    }
+    void FailAtOnce(std::exception_ptr e) {
+        _settled = true;
+        _error = std::move(e);
+    }
+    const std::exception_ptr& Error() const { return _error; }
 
-    void Arm(std::coroutine_handle<> frame, std::shared_ptr<EngineLink> engineLink) {
-        waiting = frame;
-        _link = std::move(engineLink);
+    void Arm(std::coroutine_handle<> frame, std::shared_ptr<EngineLink> link) {
+        _waiting = frame;
+        _link = std::move(link);
         auto& engine = *_link->engine;
         auto self = shared_from_this();
-        switch (kind) {
+        switch (_kind) {
             case Kind::After:
-                _scheduled = engine.ScheduleAfter(seconds, clock, [self] {
+                _scheduled = engine.ScheduleAfter(_seconds, _clock, [self] {
                     self->_scheduled = 0;
                     self->Complete(nullptr);
                 });
@@ -42,7 +51,7 @@ public:
                 break;
             case Kind::EndOfFrame:
                 engine.Post(engine::Phase::EndOfFrame, [self] {
-                    if (!self->settled) self->Complete(nullptr);
+                    if (!self->_settled) self->Complete(nullptr);
                 });
                 break;
             case Kind::Until:
@@ -52,15 +61,15 @@ public:
     }
 
     void Cancel() {
-        if (settled) return;
+        if (_settled) return;
         Settle(std::make_exception_ptr(OperationCanceledError()));
-        if (!waiting || !_link->Alive()) return;
+        if (!_waiting || !_link->Alive()) return;
         _link->engine->Post(engine::Phase::Timers, [self = shared_from_this()] { self->ResumeWaiting(); });
     }
 
     // The frame is gone or has resumed: nothing may resume it any more.
     void Abandon() {
-        waiting = {};
+        _waiting = {};
         Unhook();
     }
 
@@ -68,7 +77,7 @@ private:
     void ScheduleFrame() {
         _scheduled = _link->engine->ScheduleNextFrame([self = shared_from_this()] {
             self->_scheduled = 0;
-            if (--self->framesLeft > 0)
+            if (--self->_framesLeft > 0)
                 self->ScheduleFrame();
             else
                 self->Complete(nullptr);
@@ -76,9 +85,9 @@ private:
     }
 
     void Poll() {
-        if (settled) return;
+        if (_settled) return;
         try {
-            if (!condition()) return;
+            if (!_condition()) return;
         } catch (...) {
             Complete(std::current_exception());
             return;
@@ -92,13 +101,13 @@ private:
     }
 
     void Settle(std::exception_ptr e) {
-        settled = true;
-        error = std::move(e);
+        _settled = true;
+        _error = std::move(e);
         Unhook();
     }
 
     void ResumeWaiting() {
-        if (auto frame = std::exchange(waiting, {})) Resumer::Handoff(frame);
+        if (auto frame = std::exchange(_waiting, {})) Resumer::Handoff(frame);
     }
 
     void Unhook() {
@@ -110,6 +119,15 @@ private:
         _frameCallback = 0;
     }
 
+    const Kind _kind;
+    const double _seconds;
+    const engine::TimeKind _clock;
+    int _framesLeft;
+    std::function<bool()> _condition;
+
+    std::coroutine_handle<> _waiting;  // the frame, until resumed or gone
+    std::exception_ptr _error;
+    bool _settled = false;
     std::shared_ptr<EngineLink> _link;
     engine::CallbackId _scheduled = 0;
     engine::CallbackId _frameCallback = 0;
@@ -119,31 +137,26 @@ EngineWait::EngineWait(std::shared_ptr<State> state, CancellationToken token)
     : _state(std::move(state)), _token(std::move(token)) {}
 
 EngineWait EngineWait::After(double seconds, engine::TimeKind clock, CancellationToken token) {
-    auto state = std::make_shared<State>();
-    state->kind = State::Kind::After;
-    state->seconds = seconds;
-    state->clock = clock;
-    return EngineWait(std::move(state), std::move(token));
+    return EngineWait(std::make_shared<State>(State::Kind::After, seconds, clock, 0, nullptr),
+                      std::move(token));
 }
 
 EngineWait EngineWait::Frames(int frames, CancellationToken token) {
-    auto state = std::make_shared<State>();
-    state->kind = State::Kind::Frames;
-    state->framesLeft = frames;
-    return EngineWait(std::move(state), std::move(token));
+    return EngineWait(
+        std::make_shared<State>(State::Kind::Frames, 0, engine::TimeKind::Unscaled, frames, nullptr),
+        std::move(token));
 }
 
 EngineWait EngineWait::EndOfFrame(CancellationToken token) {
-    auto state = std::make_shared<State>();
-    state->kind = State::Kind::EndOfFrame;
-    return EngineWait(std::move(state), std::move(token));
+    return EngineWait(
+        std::make_shared<State>(State::Kind::EndOfFrame, 0, engine::TimeKind::Unscaled, 0, nullptr),
+        std::move(token));
 }
 
 EngineWait EngineWait::Until(std::function<bool()> condition, CancellationToken token) {
-    auto state = std::make_shared<State>();
-    state->kind = State::Kind::Until;
-    state->condition = std::move(condition);
-    return EngineWait(std::move(state), std::move(token));
+    return EngineWait(
+        std::make_shared<State>(State::Kind::Until, 0, engine::TimeKind::Unscaled, 0, std::move(condition)),
+        std::move(token));
 }
 
 EngineWait::~EngineWait() {
@@ -153,13 +166,10 @@ EngineWait::~EngineWait() {
 
 bool EngineWait::await_ready() {
     if (_token.IsCancellationRequested()) {
-        _state->settled = true;
-        _state->error = std::make_exception_ptr(OperationCanceledError());
+        _state->FailAtOnce(std::make_exception_ptr(OperationCanceledError()));
         return true;
     }
-    if (_state->kind == State::Kind::Frames && _state->framesLeft <= 0) return true;
-    if (_state->kind == State::Kind::Until && _state->condition()) return true;
-    return false;
+    return _state->OverAtOnce();
 }
 
 void EngineWait::await_suspend(std::coroutine_handle<> frame) {
@@ -173,7 +183,7 @@ void EngineWait::await_suspend(std::coroutine_handle<> frame) {
 }
 
 void EngineWait::await_resume() const {
-    if (_state->error) std::rethrow_exception(_state->error);
+    if (_state->Error()) std::rethrow_exception(_state->Error());
 }
 
 }  // namespace tasks::detail

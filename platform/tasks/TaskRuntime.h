@@ -18,7 +18,8 @@ namespace tasks::detail {
 // link dead (so no frame calls into the engine any more), joins the worker threads (jobs not yet
 // begun are dropped; results of finished ones wait in the engine's worker queue, which then drops
 // them), and destroys every fire-and-forget frame still suspended, without resuming it. Frames a
-// Task object still owns are destroyed by that object.
+// Task object still owns are destroyed by that object. The scenes are unloaded by then, and other
+// engine statics may already be gone: what a frame's locals do when destroyed must not reach them.
 class TaskRuntime {
 public:
     TaskRuntime();
