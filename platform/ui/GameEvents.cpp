@@ -29,8 +29,9 @@ GameEvents::ListenerId GameEvents::AddListener(engine::Component& owner, Listene
     entry->bound = true;
     entry->owner = owner;
     const ListenerId id = Add(entry);
-    owner.GameObject().OnDestroyed([id] {
-        if (engine::Engine::TryCurrent()) RemoveListener(id);
+    engine::Engine* engine = &engine::Engine::Current();
+    owner.GameObject().OnDestroyed([id, engine] {
+        if (engine::Engine::TryCurrent() == engine) RemoveListener(id);
     });
     return id;
 }

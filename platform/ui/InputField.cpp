@@ -1,5 +1,6 @@
 #include "ui/InputField.h"
 
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "ui/DebugQuote.h"
 #include "ui/EventSystem.h"
@@ -60,8 +61,10 @@ void InputField::Select() {
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
-    auto& events = EventSystem::Instance();
-    if (events.SelectedObject() == &GameObject()) events.SetSelectedObject(nullptr);
+    if (engine::Engine::TryCurrent()) {
+        auto& events = EventSystem::Instance();
+        if (events.SelectedObject() == &GameObject()) events.SetSelectedObject(nullptr);
+    }
     _endEdit.OnNext(*_text);
 }
 

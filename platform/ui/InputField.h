@@ -31,7 +31,7 @@ public:
 
     bool IsFocused() const { return _focused; }
     // Focuses the field and makes it the selected object.
-    void Select();
+    void Select() override;
     // Ends the edit under way (raising the end of edit).
     void DeactivateInputField();
     // What a user typing `text` does: focus, replace the text, end the edit.

@@ -23,7 +23,7 @@ public:
     bool IsPressed() const { return _pressed; }
 
     // Makes this the event system's selected object.
-    void Select();
+    virtual void Select();
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;

@@ -12,7 +12,7 @@ UIPopup::UIPopup(engine::SceneObject& owner) : AnimatedView(owner) {
     SetInitialVisibility(true);
 }
 
-UIPopup::~UIPopup() {
+void UIPopup::OnDestroy() {
     CancelAutoHide();
 }
 
@@ -82,13 +82,13 @@ void UIPopup::ShowFinishing() {
     CancelAutoHide();
     if (!_autoHide || _autoHideDelay <= 0) return;
     engine::Ref<UIPopup> self(this);
-    _autoHideTimer =
-        engine::Engine::Current().ScheduleAfter(_autoHideDelay, engine::TimeKind::Unscaled, [self] {
-            if (auto* p = self.Get()) {
-                p->_autoHideTimer = 0;
-                p->Hide();
-            }
-        });
+    _timerEngine = &engine::Engine::Current();
+    _autoHideTimer = _timerEngine->ScheduleAfter(_autoHideDelay, engine::TimeKind::Unscaled, [self] {
+        if (auto* p = self.Get()) {
+            p->_autoHideTimer = 0;
+            p->Hide();
+        }
+    });
 }
 
 void UIPopup::HideStarting() {
@@ -102,8 +102,9 @@ void UIPopup::HideFinishing() {
 
 void UIPopup::CancelAutoHide() {
     if (_autoHideTimer == 0) return;
-    if (auto* e = engine::Engine::TryCurrent()) e->CancelScheduled(_autoHideTimer);
+    if (engine::Engine::TryCurrent() == _timerEngine) _timerEngine->CancelScheduled(_autoHideTimer);
     _autoHideTimer = 0;
+    _timerEngine = nullptr;
 }
 
 }  // namespace ui

@@ -24,7 +24,6 @@ class UIButton;
 class UIPopup : public AnimatedView, public IPointerHandler, public IRaycastTarget {
 public:
     explicit UIPopup(engine::SceneObject& owner);
-    ~UIPopup() override;
 
     // A fresh, hidden instance of the template `name`, or an empty reference (with an error in
     // the log) when no template has that name.
@@ -60,6 +59,7 @@ public:
     void OnPointerClick(const PointerEventData& data) override;
     void OnClickWithin();
     bool RaycastHit(glm::vec2 screenPoint) const override;
+    void OnDestroy() override;
 
 protected:
     void ShowStarting() override;
@@ -81,6 +81,7 @@ private:
     double _autoHideDelay = 0;
     bool _modal = false;
     engine::CallbackId _autoHideTimer = 0;
+    engine::Engine* _timerEngine = nullptr;
     rx::CompositeDisposable _buttonSubscriptions;
 };
 

@@ -45,8 +45,9 @@ TEST(UIButton, ClickInTheReleaseFrameAndClickActionOneFrameLater) {
             s.Tap(button.GameObject());
         const long release = press + 1;
         const std::string p = std::to_string(press), r = std::to_string(release);
-        EXPECT_EQ(f.lines, (std::vector<std::string>{"down@" + p, "up@" + r, "click@" + r}));
+        ASSERT_EQ(f.lines, (std::vector<std::string>{"down@" + p, "up@" + r, "click@" + r}));
         s.t.Step();
+        ASSERT_EQ(f.lines.size(), 4u);
         EXPECT_EQ(f.lines.back(), "action@" + std::to_string(release + 1));
         s.t.Step(3);
         EXPECT_EQ(f.lines.size(), 4u);

@@ -66,5 +66,6 @@ TEST(InputField, ATapFocusesItAndATapElsewhereEndsTheEdit) {
     s.PointerTap({10, 110});
     EXPECT_FALSE(field.IsFocused());
     EXPECT_EQ(ends, 1);
+    ASSERT_NE(EventSystem::Instance().SelectedObject(), nullptr);
     EXPECT_EQ(EventSystem::Instance().SelectedObject()->Name(), "Other");
 }
