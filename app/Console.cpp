@@ -8,6 +8,8 @@
 #include "base/Log.h"
 #include "base/WallClock.h"
 #include "engine/PlayerPrefs.h"
+#include "ui/EventSystem.h"
+#include "ui/InputField.h"
 
 namespace app {
 
@@ -164,7 +166,58 @@ void Console::RegisterCoreVerbs() {
     });
 }
 
+void Console::PointerVerb(const std::string& path, bool press) {
+    auto& object = Resolve(path);
+    auto& events = ui::EventSystem::Instance();
+    if (press) {
+        if (auto why = events.WhyNotInteractable(object))
+            throw SessionError("cannot press '" + path + "': " + *why);
+    }
+    engine::Ref<engine::SceneObject> ref(object);
+    bool done = false;
+    _host.Engine().Post(engine::Phase::Input, [ref, press, &done] {
+        if (auto* o = ref.Get())
+            done = press ? ui::EventSystem::Instance().Press(*o) : ui::EventSystem::Instance().Release(*o);
+    });
+    _host.RunFrame();
+    if (!done) throw SessionError(std::string("could not ") + (press ? "press '" : "release '") + path + "'");
+}
+
 void Console::RegisterInputVerbs() {
+    Register("press", [this](const auto& w) {
+        RequireArgs(w, 1, 1, "press PATH");
+        PointerVerb(w[1], true);
+    });
+    Register("release", [this](const auto& w) {
+        RequireArgs(w, 1, 1, "release PATH");
+        PointerVerb(w[1], false);
+    });
+    Register("tap", [this](const auto& w) {
+        RequireArgs(w, 1, 1, "tap PATH");
+        PointerVerb(w[1], true);
+        PointerVerb(w[1], false);
+    });
+    Register("hold", [this](const auto& w) {
+        RequireArgs(w, 2, 2, "hold PATH SECONDS");
+        const double seconds = Seconds(w[2]);
+        PointerVerb(w[1], true);
+        _host.RunSeconds(seconds);
+        PointerVerb(w[1], false);
+    });
+    Register("type", [this](const std::vector<std::string>& w) {
+        RequireArgs(w, 2, 2, "type PATH TEXT");
+        auto& object = Resolve(w[1]);
+        auto* field = object.GetComponent<ui::InputField>();
+        if (!field) throw SessionError("'" + w[1] + "' has no input field");
+        if (auto why = ui::EventSystem::Instance().WhyNotInteractable(object))
+            throw SessionError("cannot type into '" + w[1] + "': " + *why);
+        engine::Ref<ui::InputField> ref(field);
+        const std::string text = w[2];
+        _host.Engine().Post(engine::Phase::Input, [ref, text] {
+            if (auto* f = ref.Get()) f->EnterText(text);
+        });
+        _host.RunFrame();
+    });
     Register("key", [this](const auto& w) {
         RequireArgs(w, 1, 1, "key back");
         if (w[1] != "back") throw SessionError("usage: key back");

@@ -39,6 +39,8 @@ private:
     void RegisterDeviceVerbs();
 
     engine::SceneObject& Resolve(const std::string& path);
+    // Presses or releases the object at `path` at the start of the next frame and runs it.
+    void PointerVerb(const std::string& path, bool press);
     void RequireArgs(const std::vector<std::string>& w, std::size_t min, std::size_t max, const char* usage);
     static double Seconds(const std::string& text);
     static int Integer(const std::string& text);

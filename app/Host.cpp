@@ -1,5 +1,7 @@
 #include "app/Host.h"
 
+#include "app/AppInfo.h"
+
 #include <thread>
 
 #include "base/Log.h"
@@ -19,6 +21,7 @@ void Host::Boot() {
     eo.app.debugBuild = _options.debugBuild;
     eo.app.persistentDataPath = _options.dataPath;
     eo.app.streamingAssetsPath = _options.assetsPath;
+    ReadAppInfo(_options.assetsPath, eo.app);
     eo.screenWidth = _options.screenWidth;
     eo.screenHeight = _options.screenHeight;
     eo.fps = _options.fps;

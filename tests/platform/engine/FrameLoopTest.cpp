@@ -36,8 +36,8 @@ private:
 }  // namespace
 
 TEST(FrameLoop, PhasesRunInTheFixedOrder) {
+    Journal j;  // outlives the engine, whose teardown still writes to it
     TestEngine t;
-    Journal j;
     auto& e = t.Engine();
     auto& obj = e.CreateObject("A");
     obj.AddComponent<Recorder>(j);
@@ -124,8 +124,8 @@ TEST(FrameLoop, DelayOfOneSecondIsDueOnTheSixtiethFrame) {
 }
 
 TEST(Lifecycle, InactiveObjectsDisableTheirComponentsAndStartWaitsForEnable) {
+    Journal j;  // outlives the engine, whose teardown still writes to it
     TestEngine t;
-    Journal j;
     auto& e = t.Engine();
     auto& parent = e.CreateObject("P");
     parent.SetActive(false);
@@ -145,8 +145,8 @@ TEST(Lifecycle, InactiveObjectsDisableTheirComponentsAndStartWaitsForEnable) {
 }
 
 TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsTestAsGone) {
+    Journal j;  // outlives the engine, whose teardown still writes to it
     TestEngine t;
-    Journal j;
     auto& e = t.Engine();
     auto& obj = e.CreateObject("D");
     auto& rec = obj.AddComponent<Recorder>(j);

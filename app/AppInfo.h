@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Application.h"
+
+namespace app {
+
+// The app's player settings (product name and version) from `<assets>/app.json`.
+// Throws StartupError when the file is missing or malformed.
+void ReadAppInfo(const std::filesystem::path& assetsPath, engine::Application::Info& info);
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include <vector>
+
+#include "app/AppInstance.h"
+#include "base/Log.h"
+#include "di/Container.h"
+#include "di/SignalBus.h"
+#include "engine/Prefab.h"
+#include "l10n/DeviceLocale.h"
+#include "l10n/LocalizationManager.h"
+#include "media/popup/PopupTemplates.h"
+#include "os/DebugConsole.h"
+#include "shell/core/SceneContext.h"
+#include "shell/installers/ProjectInstaller.h"
+#include "shell/installers/ProjectSettingsInstaller.h"
+#include "shell/project/model/UserModel.h"
+#include "shell/project/signal/ProjectSignals.h"
+#include "shell/project/so/SettingsAsset.h"
+#include "shell/scene/ShellScenes.h"
+
+namespace app {
+namespace {
+
+constexpr const char* FirstScene = "Start";
+
+// Every file the app reads at start; a missing one is named in the error.
+void CheckAssets(const std::filesystem::path& assets) {
+    std::vector<std::string> missing;
+    for (const char* file : {"popups.json", "settings/project.json", "settings/lock.json",
+                             "localization/zh-CN.json", "localization/zh-TW.json"})
+        if (!std::filesystem::is_regular_file(assets / file)) missing.push_back(file);
+    if (missing.empty()) return;
+    std::string list;
+    for (const auto& m : missing) list += (list.empty() ? "" : ", ") + m;
+    throw StartupError("the assets folder " + assets.string() + " is incomplete: missing " + list);
+}
+
+class VexoApp : public AppInstance {
+public:
+    VexoApp(engine::Engine& engine, const HostOptions& options) : _engine(engine) {
+        const auto& assets = options.assetsPath;
+        CheckAssets(assets);
+        if (options.lang) engine.GetDevice().State<l10n::DeviceLocale>().code = *options.lang;
+        l10n::LocalizationManager::Instance();
+
+        engine::PrefabRegistry::Current().Register(os::DebugLogManager::Template());
+        try {
+            vexo::common::RegisterPopupTemplates(assets);
+        } catch (const vexo::common::PopupTemplatesError& e) {
+            throw StartupError(e.what());
+        }
+        vexo::scene::RegisterShellScenes(engine.Scenes());
+
+        _project = std::make_shared<di::Container>();
+        try {
+            ProjectInstaller::InstallBindings(*_project);
+            ProjectSettingsInstaller::InstallBindings(*_project, assets);
+        } catch (const vexo::project::so::SettingsError& e) {
+            throw StartupError(e.what());
+        }
+        vexo::core::ProjectContext::Current().container = _project;
+        _project->Build();
+        engine.Scenes().LoadScene(FirstScene);
+    }
+
+    ~VexoApp() override {
+        _project->Dispose();
+        if (auto* e = engine::Engine::TryCurrent(); e == &_engine)
+            vexo::core::ProjectContext::Current().container.reset();
+    }
+
+    void ChangeScene(const std::string& sceneName) override {
+        _project->Resolve<di::SignalBus>()->Fire(vexo::project::signal::ChangeSceneSignal{sceneName});
+    }
+
+    bool IsSecretPref(const std::string& key) const override {
+        return vexo::project::model::UserModel::IsSecretKey(key);
+    }
+
+private:
+    engine::Engine& _engine;
+    std::shared_ptr<di::Container> _project;
+};
+
+}  // namespace
+
+std::unique_ptr<AppInstance> StartApp(engine::Engine& engine, const HostOptions& options) {
+    return std::make_unique<VexoApp>(engine, options);
+}
+
+}  // namespace app

@@ -1,0 +1,136 @@
+#include "media/popup/PopupTemplates.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Files.h"
+#include "engine/SceneObject.h"
+#include "l10n/LocalizationParamsManager.h"
+#include "media/common/UiBuilder.h"
+#include "media/common/UploadPopup.h"
+#include "media/helper/PopupHelper.h"
+#include "media/popup/SelfHidingPopup.h"
+#include "ui/Image.h"
+#include "ui/PopupDatabase.h"
+#include "ui/Text.h"
+#include "ui/UIButton.h"
+#include "ui/UIPopup.h"
+
+namespace vexo::common {
+namespace {
+
+using helper::PopupHelper;
+using nlohmann::json;
+
+struct LabelSpec {
+    std::string name, term;
+};
+
+struct PopupSpec {
+    std::vector<LabelSpec> labels;
+    std::vector<LabelSpec> buttons;
+    bool hideOnAnyButton = true, hideOnClickAnywhere = false, autoHide = false, modal = true,
+         uploadPopup = false;
+    double autoHideDelay = 0, showSeconds = 0.3, hideSeconds = 0.3, selfHideSeconds = 0;
+};
+
+std::vector<LabelSpec> ReadLabels(const json& j, const std::string& popup, const char* field) {
+    std::vector<LabelSpec> out;
+    const auto it = j.find(field);
+    if (it == j.end() || !it->is_array())
+        throw PopupTemplatesError("popups.json: \"" + popup + "\" has no list \"" + field + "\"");
+    for (const auto& item : *it)
+        out.push_back({item.value("name", std::string()), item.value("term", std::string())});
+    return out;
+}
+
+PopupSpec ReadSpec(const json& j, const std::string& name) {
+    if (!j.is_object()) throw PopupTemplatesError("popups.json: \"" + name + "\" is not an object");
+    PopupSpec s;
+    s.labels = ReadLabels(j, name, "labels");
+    s.buttons = ReadLabels(j, name, "buttons");
+    try {
+        s.hideOnAnyButton = j.value("hideOnAnyButton", true);
+        s.hideOnClickAnywhere = j.value("hideOnClickAnywhere", false);
+        s.autoHide = j.value("autoHideAfterShow", false);
+        s.autoHideDelay = j.value("autoHideDelay", 0.0);
+        s.modal = j.value("modal", true);
+        s.showSeconds = j.value("showSeconds", 0.3);
+        s.hideSeconds = j.value("hideSeconds", 0.3);
+        s.selfHideSeconds = j.value("selfHideSeconds", 0.0);
+        s.uploadPopup = j.value("uploadPopup", false);
+    } catch (const json::exception& e) {
+        throw PopupTemplatesError("popups.json: \"" + name + "\": " + e.what());
+    }
+    return s;
+}
+
+void Build(const PopupSpec& spec, engine::SceneObject& root, ui::UIPopup& popup) {
+    using namespace UiBuilder;
+    const glm::vec2 screen = ScreenSize();
+    root.GetTransform().SetPivot({0, 0});
+    root.GetTransform().SetSizeDelta(screen);
+    // A full-screen overlay: taps anywhere land on the popup.
+    auto& overlay = FullScreen(root, "Overlay");
+    Image(overlay, "overlay").SetColor({0, 0, 0, 0.5f});
+
+    std::vector<engine::Ref<engine::SceneObject>> labels;
+    std::map<std::string, ui::Text*> texts;
+    float y = screen.y * 0.62f;
+    for (const auto& l : spec.labels) {
+        auto& object = Rect(root, l.name, {screen.x / 2, y}, {screen.x * 0.6f, 80});
+        texts[l.name] = &Label(object, l.term);
+        labels.emplace_back(object);
+        y -= 90;
+    }
+    popup.SetLabels(std::move(labels));
+
+    std::vector<engine::Ref<ui::UIButton>> buttons;
+    if (!spec.buttons.empty()) {
+        auto& row = Rect(root, "Buttons", {screen.x / 2, screen.y * 0.3f}, {screen.x * 0.6f, 100});
+        const float step = 280;
+        float x = -step * (static_cast<float>(spec.buttons.size()) - 1) / 2;
+        for (const auto& b : spec.buttons) {
+            buttons.emplace_back(Button(row, b.name, b.term, {x, 0}));
+            x += step;
+        }
+    }
+    popup.SetButtons(std::move(buttons));
+    popup.SetHideOnAnyButton(spec.hideOnAnyButton);
+    popup.SetHideOnClickAnywhere(spec.hideOnClickAnywhere);
+    popup.SetAutoHideAfterShow(spec.autoHide);
+    popup.SetAutoHideAfterShowDelay(spec.autoHideDelay);
+    popup.SetModal(spec.modal);
+    popup.SetShowAnimation(ui::ViewAnimation::Fade(spec.showSeconds));
+    popup.SetHideAnimation(ui::ViewAnimation::Fade(spec.hideSeconds));
+    if (spec.selfHideSeconds > 0) root.AddComponent<SelfHidingPopup>(popup, spec.selfHideSeconds);
+    if (spec.uploadPopup) {
+        if (!texts.contains("Title") || !texts.contains("Message"))
+            throw PopupTemplatesError("popups.json: the upload popup needs a Title and a Message label");
+        texts["Message"]->GameObject().AddComponent<l10n::LocalizationParamsManager>();
+        root.AddComponent<UploadPopup>(popup, *texts["Title"], *texts["Message"]);
+    }
+}
+
+}  // namespace
+
+void RegisterPopupTemplates(const std::filesystem::path& assetsPath) {
+    const auto path = assetsPath / "popups.json";
+    const auto text = base::Files::ReadAllText(path);
+    if (!text) throw PopupTemplatesError("the assets folder has no popups.json (" + path.string() + ")");
+    const json all = json::parse(*text, nullptr, false);
+    if (all.is_discarded() || !all.is_object()) throw PopupTemplatesError("popups.json is not a JSON object");
+    auto& database = ui::PopupDatabase::Instance();
+    for (const char* name :
+         {PopupHelper::Permission, PopupHelper::ArHint, PopupHelper::Upload, PopupHelper::Toast,
+          PopupHelper::Quit, PopupHelper::Transition, PopupHelper::Countdown, PopupHelper::DialogCloudOne,
+          PopupHelper::DialogCloudTwo, PopupHelper::DialogRecordOne, PopupHelper::DialogRecordTwo}) {
+        const auto it = all.find(name);
+        if (it == all.end())
+            throw PopupTemplatesError(std::string("popups.json has no popup \"") + name + "\"");
+        const PopupSpec spec = ReadSpec(*it, name);
+        database.RegisterTemplate(
+            name, [spec](engine::SceneObject& root, ui::UIPopup& popup) { Build(spec, root, popup); });
+    }
+}
+
+}  // namespace vexo::common

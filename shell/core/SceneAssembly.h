@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+
+namespace vexo::core {
+
+class SceneContext;
+
+// What every scene assembly makes first: the scene's context and its main canvas with a view.
+namespace SceneAssembly {
+
+SceneContext& Context(engine::Scene& scene);
+// A root "Canvas" covering the screen, marked as the scene's main canvas.
+engine::SceneObject& MainCanvas(engine::Scene& scene);
+
+}  // namespace SceneAssembly
+}  // namespace vexo::core

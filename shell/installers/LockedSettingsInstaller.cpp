@@ -1,0 +1,7 @@
+#include "shell/installers/LockedSettingsInstaller.h"
+
+#include "di/Container.h"
+
+void LockedSettingsInstaller::InstallBindings(di::Container& container) {
+    (void)container;
+}

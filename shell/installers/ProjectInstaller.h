@@ -1,0 +1,12 @@
+#pragma once
+
+namespace di {
+class Container;
+}
+
+// Binds the project container: the signal bus with the seven project signals, the project
+// presenter and the project models.
+class ProjectInstaller {
+public:
+    static void InstallBindings(di::Container& container);
+};

@@ -1,0 +1,7 @@
+#include "shell/installers/SplashInstaller.h"
+
+#include "di/Container.h"
+
+void SplashInstaller::InstallBindings(di::Container& container) {
+    (void)container;
+}

@@ -1,0 +1,7 @@
+#include "shell/installers/StartInstaller.h"
+
+#include "di/Container.h"
+
+void StartInstaller::InstallBindings(di::Container& container) {
+    (void)container;
+}

@@ -1,0 +1,7 @@
+#include "shell/installers/StartSettingsInstaller.h"
+
+#include "di/Container.h"
+
+void StartSettingsInstaller::InstallBindings(di::Container& container) {
+    (void)container;
+}

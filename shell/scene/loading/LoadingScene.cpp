@@ -1,0 +1,31 @@
+#include "shell/scene/loading/LoadingScene.h"
+
+#include "l10n/LocalizationParamsManager.h"
+#include "media/common/UiBuilder.h"
+#include "shell/core/SceneAssembly.h"
+#include "shell/project/view/LoadingView.h"
+#include "ui/Progressor.h"
+#include "ui/SceneLoader.h"
+#include "ui/UIView.h"
+
+namespace vexo::scene {
+
+void BuildLoadingScene(engine::Scene& scene) {
+    using namespace common::UiBuilder;
+    // The loading scene has no container.
+    auto& canvas = core::SceneAssembly::MainCanvas(scene);
+    const glm::vec2 screen = ScreenSize();
+    auto& viewObject = FullScreen(canvas, "LoadingView");
+    auto& uiView = viewObject.AddComponent<ui::UIView>("Loading", "Loading");
+    auto& progressText = Rect(viewObject, "Progress", {screen.x / 2, screen.y / 2}, {400, 80});
+    Label(progressText, "loading/progress");
+    auto& params = progressText.AddComponent<l10n::LocalizationParamsManager>();
+    auto& bar = Rect(viewObject, "ProgressBar", {screen.x / 2, screen.y / 2 - 80}, {600, 24});
+    Image(bar, "progress-bar").SetFillAmount(0);
+    auto& progressor = bar.AddComponent<ui::Progressor>();
+    auto& loader = viewObject.AddComponent<ui::SceneLoader>();
+    loader.SetProgressor(&progressor);
+    viewObject.AddComponent<project::view::LoadingView>(uiView, &params, progressor, loader);
+}
+
+}  // namespace vexo::scene

@@ -1,0 +1,31 @@
+#include "shell/scene/locked/LockedScene.h"
+
+#include "l10n/LocalizationParamsManager.h"
+#include "media/common/UiBuilder.h"
+#include "shell/core/SceneAssembly.h"
+#include "shell/core/SceneContext.h"
+#include "shell/installers/LockedInstaller.h"
+#include "shell/installers/LockedSettingsInstaller.h"
+#include "shell/scene/locked/LockedSceneView.h"
+#include "ui/UIView.h"
+
+namespace vexo::scene {
+
+void BuildLockedScene(engine::Scene& scene) {
+    using namespace common::UiBuilder;
+    auto& context = core::SceneAssembly::Context(scene);
+    auto& canvas = core::SceneAssembly::MainCanvas(scene);
+    const glm::vec2 screen = ScreenSize();
+    auto& viewObject = FullScreen(canvas, "LockedView");
+    viewObject.AddComponent<ui::UIView>("Locked", "Locked");
+    Label(Rect(viewObject, "Title", {screen.x / 2, screen.y * 0.6f}, {600, 80}), "locked/title");
+    auto& time = Rect(viewObject, "Time", {screen.x / 2, screen.y * 0.45f}, {600, 80});
+    Label(time, "locked/time");
+    auto& params = time.AddComponent<l10n::LocalizationParamsManager>();
+    auto& view = viewObject.AddComponent<Locked::LockedSceneView>(params);
+    context.RegisterView(view);
+    context.AddInstaller(LockedInstaller::InstallBindings);
+    context.AddInstaller(LockedSettingsInstaller::InstallBindings);
+}
+
+}  // namespace vexo::scene
