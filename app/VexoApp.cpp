@@ -9,6 +9,7 @@
 #include "l10n/LocalizationManager.h"
 #include "media/popup/PopupTemplates.h"
 #include "os/DebugConsole.h"
+#include "scenes/home/HomeScenes.h"
 #include "shell/core/SceneContext.h"
 #include "shell/installers/ProjectInstaller.h"
 #include "shell/installers/ProjectSettingsInstaller.h"
@@ -49,6 +50,7 @@ public:
             throw StartupError(e.what());
         }
         vexo::scene::RegisterShellScenes(engine.Scenes());
+        vexo::scene::home::RegisterHomeScene(engine.Scenes());
 
         _project = std::make_shared<di::Container>();
         try {
