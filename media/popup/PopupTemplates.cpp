@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "engine/SceneObject.h"
 #include "l10n/LocalizationParamsManager.h"
+#include "l10n/Localize.h"
 #include "media/common/UiBuilder.h"
 #include "media/common/UploadPopup.h"
 #include "media/helper/PopupHelper.h"
@@ -79,6 +80,8 @@ void Build(const PopupSpec& spec, engine::SceneObject& root, ui::UIPopup& popup)
     for (const auto& l : spec.labels) {
         auto& object = Rect(root, l.name, {screen.x / 2, y}, {screen.x * 0.6f, 80});
         texts[l.name] = &Label(object, l.term);
+        // Every label can take a term from the caller, also one whose template text is empty.
+        if (!object.GetComponent<l10n::Localize>()) object.AddComponent<l10n::Localize>();
         labels.emplace_back(object);
         y -= 90;
     }
