@@ -7,7 +7,10 @@
 #include "app/TreePrinter.h"
 #include "base/Log.h"
 #include "base/WallClock.h"
+#include "engine/MicrophoneFeed.h"
 #include "engine/PlayerPrefs.h"
+#include "os/DeviceSettings.h"
+#include "os/Permission.h"
 #include "ui/EventSystem.h"
 #include "ui/InputField.h"
 
@@ -20,6 +23,10 @@ Console::Console(Host& host, std::ostream& out, std::ostream& err) : _host(host)
 }
 
 double Console::Seconds(const std::string& text) {
+    return NonNegative(text, "a number of seconds");
+}
+
+double Console::NonNegative(const std::string& text, const char* what) {
     std::size_t used = 0;
     double v = 0;
     try {
@@ -28,7 +35,7 @@ double Console::Seconds(const std::string& text) {
         used = 0;
     }
     if (used != text.size() || !std::isfinite(v) || v < 0)
-        throw SessionError("'" + text + "' is not a number of seconds");
+        throw SessionError("'" + text + "' is not " + what);
     return v;
 }
 
@@ -244,7 +251,45 @@ void Console::RegisterInputVerbs() {
     });
 }
 
-void Console::RegisterDeviceVerbs() {}
+void Console::RegisterDeviceVerbs() {
+    Register("mic", [this](const std::vector<std::string>& w) {
+        const char* usage = "mic silence | mic tone HZ DBFS | mic file WAV | mic blow SECONDS";
+        if (w.size() < 2) throw SessionError(std::string("usage: ") + usage);
+        auto& feed = engine::MicrophoneFeed::Of(_host.Device());
+        if (w[1] == "silence" && w.size() == 2) {
+            feed.Silence();
+        } else if (w[1] == "tone" && w.size() == 4) {
+            const double hz = NonNegative(w[2], "a frequency in Hz");
+            std::size_t used = 0;
+            double dbfs = 0;
+            try {
+                dbfs = std::stod(w[3], &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != w[3].size() || dbfs > 0)
+                throw SessionError("'" + w[3] + "' is not a level in dBFS (0 or less)");
+            feed.Tone(hz, dbfs);
+        } else if (w[1] == "file" && w.size() == 3) {
+            if (!feed.File(w[2])) throw SessionError("'" + w[2] + "' is not a readable 16-bit PCM WAV file");
+        } else if (w[1] == "blow" && w.size() == 3) {
+            feed.Blow(Seconds(w[2]));
+        } else {
+            throw SessionError(std::string("usage: ") + usage);
+        }
+    });
+    Register("os", [this](const std::vector<std::string>& w) {
+        RequireArgs(w, 2, 2, "os grant|deny camera|microphone|gallery-read|gallery-write");
+        const auto permission = os::ParseSessionName(w[2]);
+        if ((w[1] != "grant" && w[1] != "deny") || !permission)
+            throw SessionError("usage: os grant|deny camera|microphone|gallery-read|gallery-write");
+        auto& settings = os::DeviceSettings::Of(_host.Device());
+        if (w[1] == "grant")
+            settings.Grant(*permission);
+        else
+            settings.Deny(*permission);
+    });
+}
 
 void Console::Execute(const std::vector<std::string>& words) {
     if (words.empty()) return;

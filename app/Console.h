@@ -43,6 +43,7 @@ private:
     void PointerVerb(const std::string& path, bool press);
     void RequireArgs(const std::vector<std::string>& w, std::size_t min, std::size_t max, const char* usage);
     static double Seconds(const std::string& text);
+    static double NonNegative(const std::string& text, const char* what);
     static int Integer(const std::string& text);
 
     Host& _host;

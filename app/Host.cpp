@@ -1,6 +1,8 @@
 #include "app/Host.h"
 
 #include "app/AppInfo.h"
+#include "engine/MicrophoneFeed.h"
+#include "l10n/DeviceLocale.h"
 
 #include <thread>
 
@@ -9,7 +11,11 @@
 
 namespace app {
 
-Host::Host(HostOptions options) : _options(std::move(options)), _device(std::make_shared<engine::Device>()) {}
+Host::Host(HostOptions options) : _options(std::move(options)), _device(std::make_shared<engine::Device>()) {
+    // The simulated phone as the options describe it; it carries over restarts.
+    engine::MicrophoneFeed::Of(*_device).SetPresent(!_options.noMic);
+    if (_options.lang) _device->State<l10n::DeviceLocale>().code = *_options.lang;
+}
 
 Host::~Host() {
     Shutdown();

@@ -5,7 +5,6 @@
 #include "di/Container.h"
 #include "di/SignalBus.h"
 #include "engine/Prefab.h"
-#include "l10n/DeviceLocale.h"
 #include "l10n/LocalizationManager.h"
 #include "media/popup/PopupTemplates.h"
 #include "os/DebugConsole.h"
@@ -40,7 +39,6 @@ public:
     VexoApp(engine::Engine& engine, const HostOptions& options) : _engine(engine) {
         const auto& assets = options.assetsPath;
         CheckAssets(assets);
-        if (options.lang) engine.GetDevice().State<l10n::DeviceLocale>().code = *options.lang;
         l10n::LocalizationManager::Instance();
 
         engine::PrefabRegistry::Current().Register(os::DebugLogManager::Template());
