@@ -6,6 +6,8 @@
 #   # exit: N             the exit code (0 when not given)
 #   # args: ...           extra vexo arguments
 #   # prefs: FILE         (optional) a prefs.json to place in the data folder first, from tests/e2e/data
+#   # file-lacks: FILE TEXT   after the run, FILE in the data folder does not contain TEXT
+#   # file-exists: FILE       after the run, FILE exists in the data folder
 set -uo pipefail
 vexo=$1
 session=$2
@@ -47,6 +49,20 @@ while IFS= read -r text; do
     fail=1
   fi
 done < <(sed -n 's/^# expect-not: //p' "$session")
+while read -r file text; do
+  [ -n "$file" ] || continue
+  if grep -qF -- "$text" "$data/$file" 2>/dev/null; then
+    echo "$file contains: $text"
+    fail=1
+  fi
+done < <(sed -n 's/^# file-lacks: //p' "$session")
+while read -r file; do
+  [ -n "$file" ] || continue
+  if [ ! -e "$data/$file" ]; then
+    echo "missing file: $file"
+    fail=1
+  fi
+done < <(sed -n 's/^# file-exists: //p' "$session")
 if [ $fail -ne 0 ]; then
   echo "---- stdout"; cat "$data/out.txt"; echo "---- stderr"; cat "$data/err.txt"
 fi
