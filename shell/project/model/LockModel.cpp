@@ -19,8 +19,12 @@ LockModel::LockModel(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<S
       _resolveUserModel(std::move(userModel)) {}
 
 UserModel& LockModel::User() const {
-    if (!_userModel) _userModel = _resolveUserModel();
-    return *_userModel;
+    auto user = _userModel.lock();
+    if (!user) {
+        user = _resolveUserModel();
+        _userModel = user;
+    }
+    return *user;
 }
 
 bool LockModel::ActiveLock() const {

@@ -42,7 +42,8 @@ private:
     std::shared_ptr<di::SignalBus> _signalBus;
     std::shared_ptr<Settings> _settings;
     UserModelResolver _resolveUserModel;
-    mutable std::shared_ptr<UserModel> _userModel;
+    // Held weakly: UserModel holds this model, and the project container owns both.
+    mutable std::weak_ptr<UserModel> _userModel;
     rx::CompositeDisposable _disposables;
 };
 
