@@ -1,0 +1,62 @@
+#include "media/helper/FileCommitOrder.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+
+namespace vexo::helper {
+namespace {
+
+struct Holder {
+    std::shared_ptr<FileCommitOrder> order = std::make_shared<FileCommitOrder>();
+};
+
+bool WriteFile(const std::filesystem::path& path, const base::Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+std::shared_ptr<FileCommitOrder> FileCommitOrder::Current() {
+    return engine::Engine::Current().Static<Holder>().order;
+}
+
+std::uint64_t FileCommitOrder::Issue(const std::filesystem::path& target) {
+    const std::lock_guard lock(_mutex);
+    return ++_entries[target].issued;
+}
+
+bool FileCommitOrder::Commit(const std::filesystem::path& target, std::uint64_t ticket,
+                             const base::Bytes& bytes) {
+    const std::filesystem::path temporary = base::Files::TemporarySibling(target);
+    std::error_code ec;
+    if (!WriteFile(temporary, bytes)) {
+        std::filesystem::remove(temporary, ec);
+        throw std::runtime_error(fmt::format("could not write {}", temporary.string()));
+    }
+    const std::lock_guard lock(_mutex);
+    Entry& entry = _entries[target];
+    if (ticket <= entry.committed) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw std::runtime_error(
+            fmt::format("could not move {} into place: {}", target.string(), ec.message()));
+    }
+    entry.committed = ticket;
+    return true;
+}
+
+}  // namespace vexo::helper

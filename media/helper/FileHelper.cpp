@@ -1,0 +1,138 @@
+#include "media/helper/FileHelper.h"
+
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "codec/Mp3Encoder.h"
+#include "codec/Wav.h"
+#include "engine/Application.h"
+#include "media/helper/FileCommitOrder.h"
+#include "media/helper/MediaDecoder.h"
+#include "tasks/RunOnWorker.h"
+#include "tasks/Waits.h"
+#include "web/EngineWebClient.h"
+
+namespace vexo::helper {
+namespace {
+
+std::string PageName(int index) {
+    return fmt::format("page-{}", index);
+}
+
+bool FileExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// Encodes on a worker and puts the MP3 into place; an error ends the task (and reaches the log,
+// the task being forgotten).
+tasks::Task<void> EncodeRecord(std::filesystem::path path, base::Bytes wav,
+                               std::shared_ptr<FileCommitOrder> order, std::uint64_t ticket) {
+    auto encode = tasks::RunOnWorker([path, wav = std::move(wav), order, ticket] {
+        const std::optional<base::Bytes> mp3 = codec::EncodeMp3FromWav(wav);
+        if (!mp3)
+            throw std::runtime_error(
+                fmt::format("FileHelper.SaveRecordClip: MP3 encoding failed for {}", path.string()));
+        try {
+            order->Commit(path, ticket, *mp3);
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(fmt::format("FileHelper.SaveRecordClip: {}", e.what()));
+        }
+    });
+    co_await std::move(encode);
+}
+
+// The file's bytes through a file:// request; nothing when the request fails.
+tasks::Task<std::optional<base::Bytes>> ReadFile(std::filesystem::path path) {
+    base::Log::Info(path.string());
+    auto send = web::EngineWebClient::Current().Send(web::Request::Get("file://" + path.string()));
+    web::Response response = co_await std::move(send);
+    if (!response.IsSuccess()) co_return std::nullopt;
+    co_return std::move(response.body);
+}
+
+tasks::Task<std::shared_ptr<engine::AudioClip>> LoadClip(std::filesystem::path path) {
+    auto read = ReadFile(path);
+    std::optional<base::Bytes> bytes = co_await std::move(read);
+    if (!bytes) co_return nullptr;
+    auto decode = MediaDecoder::DecodeMp3Clip(std::move(*bytes), path.stem().string());
+    co_return co_await std::move(decode);
+}
+
+tasks::Task<std::shared_ptr<engine::Texture2D>> LoadTexture(std::filesystem::path path) {
+    auto read = ReadFile(path);
+    std::optional<base::Bytes> bytes = co_await std::move(read);
+    if (!bytes) co_return nullptr;
+    auto decode = MediaDecoder::DecodeTexture(std::move(*bytes), path.stem().string());
+    co_return co_await std::move(decode);
+}
+
+// The path is made (and its folder created) within the call; a missing file completes at once.
+tasks::Task<std::shared_ptr<engine::Texture2D>> TextureAt(std::filesystem::path path) {
+    if (!FileExists(path)) return tasks::FromResult<std::shared_ptr<engine::Texture2D>>(nullptr);
+    return LoadTexture(std::move(path));
+}
+
+}  // namespace
+
+std::filesystem::path FileHelper::GetFolderPath(const std::string& folder) {
+    std::filesystem::path path = engine::Application::Current().PersistentDataPath() / folder;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return path;
+}
+
+std::filesystem::path FileHelper::GetFullPath(const std::string& folder, const std::string& name,
+                                              const std::string& extension) {
+    return GetFolderPath(folder) / (name + "." + extension);
+}
+
+std::filesystem::path FileHelper::GetRecordPath(int index) {
+    return GetFullPath(RecordFolder, PageName(index), RecordExtension);
+}
+
+std::filesystem::path FileHelper::GetPicturePath(int index) {
+    return GetFullPath(PictureFolder, PageName(index), PictureExtension);
+}
+
+std::filesystem::path FileHelper::GetColorTexturePath(const std::string& name) {
+    return GetFullPath(ColoringFolder, name, PictureExtension);
+}
+
+void FileHelper::SaveRecordClip(int index, const engine::AudioClip& clip) {
+    std::filesystem::path path = GetRecordPath(index);
+    base::Bytes wav = codec::EncodeWav16(clip.Data(), clip.Channels(), clip.Frequency());
+    const std::shared_ptr<FileCommitOrder> order = FileCommitOrder::Current();
+    const std::uint64_t ticket = order->Issue(path);
+    EncodeRecord(std::move(path), std::move(wav), order, ticket).Forget();
+}
+
+void FileHelper::SavePicture(int index, const engine::Texture2D& texture) {
+    const std::filesystem::path path = GetPicturePath(index);
+    const base::Bytes jpeg = texture.EncodeToJPG(PictureQuality);
+    if (jpeg.empty()) throw std::runtime_error("FileHelper.SavePicture: the texture could not be encoded");
+    if (!base::Files::WriteAllBytesAtomic(path, jpeg))
+        throw std::runtime_error(fmt::format("FileHelper.SavePicture: could not write {}", path.string()));
+}
+
+tasks::Task<std::shared_ptr<engine::AudioClip>> FileHelper::GetRecord(int index) {
+    std::filesystem::path path = GetRecordPath(index);
+    if (!FileExists(path)) return tasks::FromResult<std::shared_ptr<engine::AudioClip>>(nullptr);
+    return LoadClip(std::move(path));
+}
+
+tasks::Task<std::shared_ptr<engine::Texture2D>> FileHelper::GetPicture(int index) {
+    return TextureAt(GetPicturePath(index));
+}
+
+tasks::Task<std::shared_ptr<engine::Texture2D>> FileHelper::GetColorTexture(const std::string& name) {
+    return TextureAt(GetColorTexturePath(name));
+}
+
+}  // namespace vexo::helper

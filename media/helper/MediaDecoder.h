@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Files.h"
+#include "engine/AudioClip.h"
+#include "engine/Texture2D.h"
+#include "tasks/Task.h"
+
+namespace vexo::helper {
+
+// Turns loaded file bytes into engine assets: the decoding runs on a worker thread, the asset is
+// made on the main thread. Bytes that do not decode yield null; nothing is raised or logged.
+class MediaDecoder {
+public:
+    // An MP3 as a clip of its channels and rate; null also when it holds no samples.
+    static tasks::Task<std::shared_ptr<engine::AudioClip>> DecodeMp3Clip(base::Bytes bytes, std::string name);
+    // A JPEG (RGB24) or PNG (RGBA32) as a readable texture.
+    static tasks::Task<std::shared_ptr<engine::Texture2D>> DecodeTexture(base::Bytes bytes, std::string name);
+};
+
+}  // namespace vexo::helper
