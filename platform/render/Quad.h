@@ -1,0 +1,22 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/Texture2D.h"
+#include "engine/Transform.h"
+
+namespace render {
+
+// An axis-aligned rectangle to draw on a framebuffer: a flat colour, or the part of a texture
+// given by `source` (texture pixels, origin at its bottom left) stretched over it and tinted.
+struct Quad {
+    // Framebuffer pixels, origin at the bottom left.
+    engine::Rect rect;
+    // Multiplies the texture's colour (or is the colour without a texture); its alpha blends.
+    glm::vec4 color{1, 1, 1, 1};
+    // Nothing: a flat colour. The texture must outlive the draw.
+    const engine::Texture2D* texture = nullptr;
+    engine::Rect source;
+};
+
+}  // namespace render

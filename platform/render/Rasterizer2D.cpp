@@ -1,0 +1,89 @@
+#include "render/Rasterizer2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace render {
+namespace {
+
+// The first and one past the last pixel whose centre lies in [from, from + length), clipped.
+std::pair<int, int> Span(float from, float length, int size) {
+    const int first = static_cast<int>(std::ceil(from - 0.5f));
+    const int end = static_cast<int>(std::ceil(from + length - 0.5f));
+    return {std::max(first, 0), std::min(end, size)};
+}
+
+std::uint8_t Blend(std::uint8_t dst, float src, float alpha) {
+    const float v = src * alpha + (static_cast<float>(dst) / 255.0f) * (1.0f - alpha);
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void BlendPixel(engine::Color32& dst, glm::vec4 src) {
+    const float a = std::clamp(src.a, 0.0f, 1.0f);
+    if (a <= 0) return;
+    dst.r = Blend(dst.r, src.r, a);
+    dst.g = Blend(dst.g, src.g, a);
+    dst.b = Blend(dst.b, src.b, a);
+    dst.a = static_cast<std::uint8_t>(
+        std::clamp(a + (static_cast<float>(dst.a) / 255.0f) * (1.0f - a), 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Texel index for each pixel along one axis: the texel under the pixel centre, kept inside the
+// source range and the texture.
+std::vector<int> TexelMap(int first, int end, float rectFrom, float rectLength, float srcFrom,
+                          float srcLength, int textureSize) {
+    const int lo = std::clamp(static_cast<int>(std::floor(srcFrom)), 0, textureSize - 1);
+    const int hi = std::clamp(static_cast<int>(std::ceil(srcFrom + srcLength)) - 1, lo, textureSize - 1);
+    std::vector<int> map;
+    map.reserve(static_cast<std::size_t>(std::max(end - first, 0)));
+    for (int p = first; p < end; ++p) {
+        const float u = (static_cast<float>(p) + 0.5f - rectFrom) / rectLength;
+        map.push_back(std::clamp(static_cast<int>(std::floor(srcFrom + u * srcLength)), lo, hi));
+    }
+    return map;
+}
+
+}  // namespace
+
+void Rasterizer2D::Draw(Framebuffer& target, const Quad& quad) {
+    if (!(quad.rect.width > 0) || !(quad.rect.height > 0) || quad.color.a <= 0) return;
+    const auto [x0, x1] = Span(quad.rect.x, quad.rect.width, target.Width());
+    const auto [y0, y1] = Span(quad.rect.y, quad.rect.height, target.Height());
+    if (x0 >= x1 || y0 >= y1) return;
+
+    if (!quad.texture) {
+        for (int y = y0; y < y1; ++y) {
+            auto row = target.Row(y);
+            for (int x = x0; x < x1; ++x) BlendPixel(row[static_cast<std::size_t>(x)], quad.color);
+        }
+        return;
+    }
+
+    const engine::Texture2D& texture = *quad.texture;
+    const std::span<const std::uint8_t> texels = texture.GpuData();
+    if (texels.empty() || texture.Width() <= 0 || texture.Height() <= 0) return;
+    const auto bpp = static_cast<std::size_t>(engine::BytesPerPixel(texture.Format()));
+    const auto texWidth = static_cast<std::size_t>(texture.Width());
+    const std::vector<int> columns =
+        TexelMap(x0, x1, quad.rect.x, quad.rect.width, quad.source.x, quad.source.width, texture.Width());
+    const std::vector<int> rows =
+        TexelMap(y0, y1, quad.rect.y, quad.rect.height, quad.source.y, quad.source.height, texture.Height());
+    for (int y = y0; y < y1; ++y) {
+        auto row = target.Row(y);
+        const std::uint8_t* texRow =
+            texels.data() + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - y0)]) * texWidth * bpp;
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* t =
+                texRow + static_cast<std::size_t>(columns[static_cast<std::size_t>(x - x0)]) * bpp;
+            const float a = bpp == 4 ? static_cast<float>(t[3]) / 255.0f : 1.0f;
+            const glm::vec4 c{static_cast<float>(t[0]) / 255.0f, static_cast<float>(t[1]) / 255.0f,
+                              static_cast<float>(t[2]) / 255.0f, a};
+            BlendPixel(row[static_cast<std::size_t>(x)], c * quad.color);
+        }
+    }
+}
+
+}  // namespace render

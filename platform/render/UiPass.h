@@ -1,0 +1,28 @@
+#pragma once
+
+#include "render/RenderPass.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace render {
+
+// Draws the screen-space UI: the images of every enabled root canvas of the loaded scenes and
+// the persistent scene, in the reverse of the order the pointer's hit test finds them. Canvases
+// go from the lowest sorting order up (equal orders: the earlier in the hierarchy first) and the
+// popups' root comes last; within a tree a parent is drawn before its children and earlier
+// children before later ones. Inactive objects and disabled images draw nothing; canvas groups
+// multiply the alpha of everything under them.
+//
+// An image shows its sprite tinted by its colour, or its colour alone when it has no sprite with
+// pixels; a fill amount below 1 shows that fraction of it from the left. Texts are not drawn.
+class UiPass : public RenderPass {
+public:
+    void Draw(engine::Engine& engine, Framebuffer& target) override;
+
+private:
+    static void DrawTree(const engine::SceneObject& object, float alpha, Framebuffer& target);
+};
+
+}  // namespace render

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "render/Screen.h"
+#include "support/TestEngine.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+
+namespace render_test {
+
+// A small screen (64 x 48) with one loaded scene holding a screen-sized canvas, and helpers to
+// lay out images in screen pixels.
+class RenderTestScene {
+public:
+    static constexpr int Width = 64;
+    static constexpr int Height = 48;
+
+    RenderTestScene() {
+        auto& e = t.Engine();
+        e.GetScreen().SetSize(Width, Height);
+        e.Scenes().Register("Main", [](engine::Scene&) {});
+        e.Scenes().LoadScene("Main");
+        t.Step();
+        canvas = &e.CreateObject("Canvas");
+        canvas->AddComponent<ui::Canvas>().FitToScreen();
+        t.Step();
+    }
+
+    engine::Engine& E() { return t.Engine(); }
+    render::Screen& Screen() { return render::Screen::Of(E()); }
+
+    // An image under `parent` covering `rect` (pivot at its bottom left), in `color`.
+    static ui::Image& AddImage(engine::SceneObject& parent, const std::string& name, engine::Rect rect,
+                               glm::vec4 color) {
+        auto& o = parent.CreateChild(name);
+        o.GetTransform().SetPivot({0, 0});
+        o.GetTransform().SetAnchoredPosition({rect.x, rect.y});
+        o.GetTransform().SetSizeDelta({rect.width, rect.height});
+        auto& image = o.AddComponent<ui::Image>();
+        image.SetColor(color);
+        return image;
+    }
+
+    // The picture drawn now.
+    const render::Framebuffer& Draw() {
+        Screen().DrawNow();
+        return Screen().GetFramebuffer();
+    }
+
+    testing_support::TestEngine t;
+    engine::SceneObject* canvas = nullptr;
+};
+
+inline engine::Color32 Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return {r, g, b, 255};
+}
+
+// A texture of `w` x `h` whose pixel (x, y) is `pixel(x, y)`.
+template <typename F>
+std::shared_ptr<engine::Texture2D> MakeTexture(int w, int h, engine::TextureFormat format, F pixel) {
+    auto texture = engine::Texture2D::Create(w, h, format, false);
+    std::vector<engine::Color32> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels.push_back(pixel(x, y));
+    texture->SetPixels32(pixels);
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace render_test

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderTestScene.h"
+#include "engine/Sprite.h"
+#include "ui/CanvasGroup.h"
+#include "ui/PopupDatabase.h"
+
+using render_test::MakeTexture;
+using render_test::RenderTestScene;
+using render_test::Rgb;
+
+TEST(UiPass, DrawsInTheReverseOfTheHitTestsOrder) {
+    RenderTestScene s;
+    auto& e = s.E();
+    const glm::vec4 red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+    // Scene canvas (order 0): a panel with a child, a later sibling over both, a hidden cover.
+    auto& panel = RenderTestScene::AddImage(*s.canvas, "Panel", {0, 0, 20, 20}, red);
+    RenderTestScene::AddImage(panel.GameObject(), "Child", {0, 0, 10, 10}, green);
+    RenderTestScene::AddImage(*s.canvas, "Later", {5, 5, 10, 10}, blue);
+    RenderTestScene::AddImage(*s.canvas, "Cover", {0, 0, 64, 48}, white).GameObject().SetActive(false);
+    // A disabled image draws nothing either.
+    RenderTestScene::AddImage(*s.canvas, "Off", {30, 30, 4, 4}, white).SetEnabled(false);
+    // A canvas of a higher order made earlier in the hierarchy, and one of a lower order.
+    auto& top = e.CreateObject("Top");
+    top.AddComponent<ui::Canvas>(5).FitToScreen();
+    top.SetSiblingIndex(0);
+    RenderTestScene::AddImage(top, "Badge", {40, 0, 10, 10}, green);
+    auto& bottom = e.CreateObject("Bottom");
+    bottom.AddComponent<ui::Canvas>(-1).FitToScreen();
+    RenderTestScene::AddImage(bottom, "Under", {40, 0, 20, 20}, blue);
+    // The popups' root comes last, whatever the orders of the other canvases.
+    auto& high = e.CreateObject("High");
+    high.AddComponent<ui::Canvas>(500).FitToScreen();
+    RenderTestScene::AddImage(high, "HighImage", {50, 30, 10, 10}, red);
+    RenderTestScene::AddImage(ui::PopupDatabase::Instance().PopupsRoot(), "PopupImage", {55, 35, 9, 9},
+                              green);
+
+    const auto& picture = s.Draw();
+    struct Case {
+        int x, y;
+        engine::Color32 expected;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, Rgb(0, 255, 0), "child over its parent"},
+        {7, 7, Rgb(0, 0, 255), "later sibling over the earlier one and its child"},
+        {17, 17, Rgb(255, 0, 0), "parent where nothing covers it"},
+        {31, 31, Rgb(0, 0, 0), "disabled image"},
+        {41, 1, Rgb(0, 255, 0), "higher canvas over the lower one"},
+        {55, 15, Rgb(0, 0, 255), "lower canvas where nothing covers it"},
+        {51, 31, Rgb(255, 0, 0), "high canvas"},
+        {56, 36, Rgb(0, 255, 0), "popups over every canvas"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(picture.Pixel(c.x, c.y), c.expected) << c.why;
+}
+
+TEST(UiPass, BlendsByColourAndCanvasGroupAlpha) {
+    RenderTestScene s;
+    s.Screen().SetClearColor({0, 0, 0, 1});
+    auto& group = s.canvas->CreateChild("Group");
+    auto& canvasGroup = group.AddComponent<ui::CanvasGroup>();
+    canvasGroup.SetAlpha(0.5f);
+    RenderTestScene::AddImage(group, "Half", {0, 0, 8, 8}, {1, 1, 1, 1});
+    RenderTestScene::AddImage(group, "Quarter", {10, 0, 8, 8}, {1, 1, 1, 0.5f});
+    RenderTestScene::AddImage(*s.canvas, "Own", {20, 0, 8, 8}, {1, 1, 1, 0.25f});
+
+    const auto& picture = s.Draw();
+    EXPECT_EQ(picture.Pixel(1, 1), Rgb(128, 128, 128));
+    EXPECT_EQ(picture.Pixel(11, 1), Rgb(64, 64, 64));
+    EXPECT_EQ(picture.Pixel(21, 1), Rgb(64, 64, 64));
+    // A group of alpha 0 hides its subtree; a disabled group counts for nothing.
+    canvasGroup.SetAlpha(0);
+    EXPECT_EQ(s.Draw().Pixel(1, 1), Rgb(0, 0, 0));
+    canvasGroup.SetEnabled(false);
+    EXPECT_EQ(s.Draw().Pixel(1, 1), Rgb(255, 255, 255));
+}
+
+TEST(UiPass, ShowsTheSpriteStretchedTintedAndFilled) {
+    RenderTestScene s;
+    // A 4 x 2 texture; the sprite is its right half (2 x 2): red, green at the bottom, blue and
+    // transparent at the top.
+    auto texture = MakeTexture(4, 2, engine::TextureFormat::RGBA32, [](int x, int y) {
+        if (x < 2) return engine::Color32{255, 255, 255, 255};
+        if (y == 0) return x == 2 ? engine::Color32{255, 0, 0, 255} : engine::Color32{0, 255, 0, 255};
+        return x == 2 ? engine::Color32{0, 0, 255, 255} : engine::Color32{0, 0, 0, 0};
+    });
+    auto sprite = engine::Sprite::Create(texture, {2, 0, 2, 2});
+    auto& image = RenderTestScene::AddImage(*s.canvas, "Sprite", {0, 0, 8, 8}, {1, 1, 1, 1});
+    image.SetSprite(sprite);
+    s.Screen().SetClearColor({1, 1, 0, 1});
+
+    struct Case {
+        int x, y;
+        engine::Color32 expected;
+    };
+    const std::vector<Case> stretched = {
+        {0, 0, Rgb(255, 0, 0)}, {3, 3, Rgb(255, 0, 0)}, {4, 0, Rgb(0, 255, 0)},   {7, 3, Rgb(0, 255, 0)},
+        {0, 4, Rgb(0, 0, 255)}, {3, 7, Rgb(0, 0, 255)}, {4, 4, Rgb(255, 255, 0)}, {7, 7, Rgb(255, 255, 0)},
+    };
+    const auto& picture = s.Draw();
+    for (const auto& c : stretched) EXPECT_EQ(picture.Pixel(c.x, c.y), c.expected) << c.x << "," << c.y;
+
+    // The colour tints the sprite; a fill amount shows that fraction from the left.
+    image.SetColor({0.5f, 1, 1, 1});
+    image.SetFillAmount(0.5f);
+    const auto& filled = s.Draw();
+    EXPECT_EQ(filled.Pixel(0, 0), Rgb(128, 0, 0));
+    EXPECT_EQ(filled.Pixel(3, 3), Rgb(128, 0, 0));
+    EXPECT_EQ(filled.Pixel(4, 0), Rgb(255, 255, 0));
+
+    // Naming another sprite lets the pixels go: the image shows its colour.
+    image.SetFillAmount(1);
+    image.SetSpriteName("other");
+    EXPECT_EQ(image.Sprite(), nullptr);
+    EXPECT_EQ(s.Draw().Pixel(4, 0), Rgb(128, 255, 255));
+}
+
+TEST(UiPass, ImageSpriteAndNameStayConsistent) {
+    RenderTestScene s;
+    auto texture = MakeTexture(2, 2, engine::TextureFormat::RGB24, [](int, int) { return Rgb(1, 2, 3); });
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 2, 2});
+    sprite->SetName("star");
+    auto& image = RenderTestScene::AddImage(*s.canvas, "Image", {0, 0, 2, 2}, {1, 1, 1, 1});
+    image.SetSprite(sprite);
+    EXPECT_EQ(image.SpriteName(), "star");
+    image.SetSpriteName("star");  // the same name keeps the pixels
+    EXPECT_EQ(image.Sprite(), sprite);
+    EXPECT_NE(image.DebugState().find("sprite=\"star\""), std::string::npos);
+    image.SetSprite(nullptr);
+    EXPECT_EQ(image.SpriteName(), "");
+    // A destroyed sprite counts as none: the image shows its colour.
+    image.SetSprite(sprite);
+    EXPECT_EQ(s.Draw().Pixel(0, 0), Rgb(1, 2, 3));
+    engine::DestroyAsset(sprite);
+    EXPECT_EQ(s.Draw().Pixel(0, 0), Rgb(255, 255, 255));
+}
