@@ -1,0 +1,111 @@
+// Saving a page recording through the media store: the part that runs on the main thread inside
+// SaveRecordClip (reading the clip, making the WAV bytes, handing them to a worker), and the whole
+// save until the MP3 is in place.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/Engine.h"
+#include "media/helper/FileHelper.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kSeconds = 30;
+
+// A temporary data folder for the engine, removed afterwards.
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexo-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        _path = pattern;
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+std::unique_ptr<engine::Engine> MakeEngine(const DataFolder& data) {
+    engine::EngineOptions options;
+    options.app.persistentDataPath = data.Path();
+    return std::make_unique<engine::Engine>(options);
+}
+
+// A 30-second microphone clip with a voice-like sound: a few partials with a slow swell.
+std::shared_ptr<engine::AudioClip> Recording() {
+    auto clip = engine::AudioClip::Create("Microphone", kRate * kSeconds, 1, kRate);
+    std::vector<float> samples(static_cast<std::size_t>(kRate) * kSeconds);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double swell = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * 0.7 * t);
+        const double voice = std::sin(2 * std::numbers::pi * 220 * t) +
+                             0.5 * std::sin(2 * std::numbers::pi * 440 * t) +
+                             0.25 * std::sin(2 * std::numbers::pi * 1210 * t);
+        samples[i] = static_cast<float>(0.4 * swell * voice);
+    }
+    clip->SetData(samples, 0);
+    return clip;
+}
+
+// Runs frames until the save's worker job has come back.
+bool FinishSaves(engine::Engine& engine) {
+    for (int frame = 0; frame < 10000 && engine.ExternalWorkPending(); ++frame) {
+        engine.WaitForWorkers(50);
+        engine.Step();
+    }
+    return !engine.ExternalWorkPending();
+}
+
+void BM_SaveRecordClipMainThread(benchmark::State& state) {
+    const DataFolder data;
+    const auto engine = MakeEngine(data);
+    const auto clip = Recording();
+    for (auto _ : state) {
+        vexo::helper::FileHelper::SaveRecordClip(1, *clip);
+        state.PauseTiming();
+        if (!FinishSaves(*engine)) {
+            state.SkipWithError("the encoding did not finish");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * clip->Samples());
+}
+BENCHMARK(BM_SaveRecordClipMainThread)->Unit(benchmark::kMillisecond);
+
+void BM_SaveRecordClipUntilWritten(benchmark::State& state) {
+    const DataFolder data;
+    const auto engine = MakeEngine(data);
+    const auto clip = Recording();
+    for (auto _ : state) {
+        vexo::helper::FileHelper::SaveRecordClip(1, *clip);
+        if (!FinishSaves(*engine)) {
+            state.SkipWithError("the encoding did not finish");
+            break;
+        }
+    }
+    std::error_code ec;
+    state.counters["mp3_bytes"] =
+        static_cast<double>(std::filesystem::file_size(data.Path() / "Record" / "page-1.mp3", ec));
+    state.SetItemsProcessed(state.iterations() * clip->Samples());
+}
+BENCHMARK(BM_SaveRecordClipUntilWritten)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
