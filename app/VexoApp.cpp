@@ -20,13 +20,13 @@
 namespace app {
 namespace {
 
-constexpr const char* FirstScene = "Start";
+constexpr const char* FirstScene = "Splash";
 
 // Every file the app reads at start; a missing one is named in the error.
 void CheckAssets(const std::filesystem::path& assets) {
     std::vector<std::string> missing;
-    for (const char* file : {"popups.json", "settings/project.json", "settings/lock.json",
-                             "localization/zh-CN.json", "localization/zh-TW.json"})
+    for (const char* file : {"popups.json", "settings/project.json", "settings/page.json",
+                             "settings/lock.json", "localization/zh-CN.json", "localization/zh-TW.json"})
         if (!std::filesystem::is_regular_file(assets / file)) missing.push_back(file);
     if (missing.empty()) return;
     std::string list;

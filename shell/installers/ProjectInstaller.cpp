@@ -4,6 +4,7 @@
 #include "di/SignalBus.h"
 #include "shell/project/ProjectPresenter.h"
 #include "shell/project/model/LockModel.h"
+#include "shell/project/model/PageModel.h"
 #include "shell/project/model/ProjectModel.h"
 #include "shell/project/model/UserModel.h"
 #include "shell/project/signal/ProjectSignals.h"
@@ -42,4 +43,9 @@ void ProjectInstaller::InstallBindings(di::Container& container) {
         return std::make_shared<model::UserModel>(c.Resolve<model::ProjectModel>(),
                                                   c.Resolve<model::LockModel>());
     });
+    container
+        .BindSingle<model::PageModel>([](di::Container& c) {
+            return std::make_shared<model::PageModel>(c.Resolve<model::PageModel::Settings>());
+        })
+        .AsLazy();
 }
