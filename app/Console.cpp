@@ -101,10 +101,13 @@ void Console::RegisterCoreVerbs() {
     });
     Register("tree", [this](const auto& w) {
         RequireArgs(w, 0, 1, "tree [PATH]");
-        if (w.size() == 1)
+        if (w.size() == 1) {
             PrintWholeTree(_out, _host.Engine());
-        else
+        } else if (auto* scene = _host.Engine().Scenes().GetSceneByName(w[1])) {
+            PrintScene(_out, *scene);
+        } else {
             PrintTree(_out, Resolve(w[1]));
+        }
         _out.flush();
     });
     Register("prefs", [this](const auto& w) {

@@ -15,11 +15,13 @@ void PrintTree(std::ostream& out, engine::SceneObject& object, int depth) {
     for (auto* child : object.Children()) PrintTree(out, *child, depth + 1);
 }
 
+void PrintScene(std::ostream& out, engine::Scene& scene) {
+    out << scene.Name() << " (scene)\n";
+    for (auto* root : scene.RootObjects()) PrintTree(out, *root, 1);
+}
+
 void PrintWholeTree(std::ostream& out, engine::Engine& engine) {
-    for (auto* scene : engine.Scenes().LoadedScenes()) {
-        out << scene->Name() << " (scene)\n";
-        for (auto* root : scene->RootObjects()) PrintTree(out, *root, 1);
-    }
+    for (auto* scene : engine.Scenes().LoadedScenes()) PrintScene(out, *scene);
     for (auto* root : engine.Scenes().PersistentScene().RootObjects()) PrintTree(out, *root, 0);
     out.flush();
 }
