@@ -1,0 +1,7 @@
+#include "scenes/home/installers/HomeSettingsInstaller.h"
+
+#include "di/Container.h"
+
+void HomeSettingsInstaller::InstallBindings(di::Container& container) {
+    (void)container;
+}
