@@ -90,6 +90,9 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args, const std::fi
             throw std::invalid_argument("unknown argument '" + a + "'");
         }
     }
+    // Folders are used as file:// addresses too, which must be absolute.
+    o.dataPath = std::filesystem::absolute(o.dataPath).lexically_normal();
+    o.assetsPath = std::filesystem::absolute(o.assetsPath).lexically_normal();
     return o;
 }
 

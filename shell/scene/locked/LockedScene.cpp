@@ -22,6 +22,7 @@ void BuildLockedScene(engine::Scene& scene) {
     auto& time = Rect(viewObject, "Time", {screen.x / 2, screen.y * 0.45f}, {600, 80});
     Label(time, "locked/time");
     auto& params = time.AddComponent<l10n::LocalizationParamsManager>();
+    params.SetParameterValue("Time", "--:--:--");  // the text until the first time signal
     auto& view = viewObject.AddComponent<Locked::LockedSceneView>(params);
     context.RegisterView(view);
     context.AddInstaller(LockedInstaller::InstallBindings);
