@@ -41,12 +41,12 @@ std::optional<std::string> WheelView::SceneNameOf(const std::string& buttonName)
     const auto first = buttonName.find('-');
     if (first == std::string::npos) return std::nullopt;
     const auto second = buttonName.find('-', first + 1);
-    std::string piece =
+    std::string segment =
         buttonName.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-    const auto begin = piece.find_first_not_of(kWhiteSpace);
+    const auto begin = segment.find_first_not_of(kWhiteSpace);
     if (begin == std::string::npos) return std::nullopt;
-    const auto end = piece.find_last_not_of(kWhiteSpace);
-    return piece.substr(begin, end - begin + 1);
+    const auto end = segment.find_last_not_of(kWhiteSpace);
+    return segment.substr(begin, end - begin + 1);
 }
 
 void WheelView::OnButtonClick(const ui::UIButton& button) {
