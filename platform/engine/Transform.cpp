@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -120,10 +121,18 @@ void Transform::LookAt(glm::vec3 target, glm::vec3 up) {
 }
 
 Rect Transform::WorldRect() const {
+    // The bounds of all four corners, so that a turned rectangle keeps its extent.
     const Rect r = LocalRect();
-    const glm::vec3 a = TransformPoint({r.x, r.y, 0});
-    const glm::vec3 b = TransformPoint({r.x + r.width, r.y + r.height, 0});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const glm::mat4 m = LocalToWorldMatrix();
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const glm::vec2 corner :
+         {glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y), glm::vec2(r.x, r.y + r.height),
+          glm::vec2(r.x + r.width, r.y + r.height)}) {
+        const glm::vec3 p(m * glm::vec4(corner, 0, 1));
+        lo = glm::min(lo, glm::vec2(p));
+        hi = glm::max(hi, glm::vec2(p));
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace engine

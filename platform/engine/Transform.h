@@ -67,7 +67,7 @@ public:
     void SetAnchoredPosition(glm::vec2 p) { _localPosition.x = p.x, _localPosition.y = p.y; }
     // The rectangle in local space: origin at -pivot × size.
     Rect LocalRect() const { return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y}; }
-    // The rectangle's bounds in world space (axis-aligned; UI elements are not rotated in this app).
+    // The axis-aligned bounds of the rectangle in world space.
     Rect WorldRect() const;
 
 private:

@@ -21,6 +21,9 @@ HomeScenePresenter::HomeScenePresenter(std::shared_ptr<di::SignalBus> signal,
 
 void HomeScenePresenter::Initialize() {
     _homeMusic = ui::SoundManager::Instance().Play(core::SoundData::Music, core::Music::HomeMusic);
+    // Leaving home any other way (the child lock, a scene change from elsewhere) also ends the
+    // music, so that coming back never plays it twice.
+    Disposables.Add(rx::Disposable::Create([music = _homeMusic] { music->Stop(); }));
     Disposables.Add(_homeSceneView->wheelView->OnLoadScene().Subscribe(
         [this](const std::string& name) { OnLoadScene(name); }));
     Disposables.Add(rx::Timer(NotLoginDelaySeconds).Subscribe([this](long) {

@@ -3,6 +3,7 @@
 #include "media/common/UiBuilder.h"
 #include "shell/core/SceneContext.h"
 #include "shell/project/view/MasterCanvas.h"
+#include "ui/UIView.h"
 
 namespace vexo::core::SceneAssembly {
 
@@ -14,6 +15,13 @@ engine::SceneObject& MainCanvas(engine::Scene& scene) {
     auto& canvas = common::UiBuilder::Canvas(scene.CreateRoot("Canvas"));
     canvas.AddComponent<project::view::MasterCanvas>();
     return canvas;
+}
+
+engine::SceneObject& View(engine::SceneObject& canvas, const std::string& objectName,
+                          const std::string& viewName) {
+    auto& view = common::UiBuilder::FullScreen(canvas, objectName);
+    view.AddComponent<ui::UIView>(viewName, viewName);
+    return view;
 }
 
 }  // namespace vexo::core::SceneAssembly

@@ -15,6 +15,9 @@ namespace SceneAssembly {
 SceneContext& Context(engine::Scene& scene);
 // A root "Canvas" covering the screen, marked as the scene's main canvas.
 engine::SceneObject& MainCanvas(engine::Scene& scene);
+// A full-screen child of `canvas` carrying a UI view of the given name.
+engine::SceneObject& View(engine::SceneObject& canvas, const std::string& objectName,
+                          const std::string& viewName);
 
 }  // namespace SceneAssembly
 }  // namespace vexo::core

@@ -15,8 +15,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     // The loading scene has no container.
     auto& canvas = core::SceneAssembly::MainCanvas(scene);
     const glm::vec2 screen = ScreenSize();
-    auto& viewObject = FullScreen(canvas, "LoadingView");
-    auto& uiView = viewObject.AddComponent<ui::UIView>("Loading", "Loading");
+    auto& viewObject = core::SceneAssembly::View(canvas, "LoadingView", "Loading");
+    auto& uiView = *viewObject.GetComponent<ui::UIView>();
     auto& progressText = Rect(viewObject, "Progress", {screen.x / 2, screen.y / 2}, {400, 80});
     Label(progressText, "loading/progress");
     auto& params = progressText.AddComponent<l10n::LocalizationParamsManager>();

@@ -16,8 +16,7 @@ void BuildLockedScene(engine::Scene& scene) {
     auto& context = core::SceneAssembly::Context(scene);
     auto& canvas = core::SceneAssembly::MainCanvas(scene);
     const glm::vec2 screen = ScreenSize();
-    auto& viewObject = FullScreen(canvas, "LockedView");
-    viewObject.AddComponent<ui::UIView>("Locked", "Locked");
+    auto& viewObject = core::SceneAssembly::View(canvas, "LockedView", "Locked");
     Label(Rect(viewObject, "Title", {screen.x / 2, screen.y * 0.6f}, {600, 80}), "locked/title");
     auto& time = Rect(viewObject, "Time", {screen.x / 2, screen.y * 0.45f}, {600, 80});
     Label(time, "locked/time");

@@ -18,8 +18,8 @@ void BuildSplashScene(engine::Scene& scene) {
     auto& canvas = core::SceneAssembly::MainCanvas(scene);
     const glm::vec2 screen = ScreenSize();
 
-    auto& viewObject = FullScreen(canvas, "SplashView");
-    auto& view = viewObject.AddComponent<ui::UIView>("Splash", "Splash");
+    auto& viewObject = core::SceneAssembly::View(canvas, "SplashView", "Splash");
+    auto& view = *viewObject.GetComponent<ui::UIView>();
     auto& contentObject = FullScreen(viewObject, "Content");
     auto& content = contentObject.AddComponent<ui::CanvasGroup>();
     Image(FullScreen(contentObject, "Background"), "splash-background");

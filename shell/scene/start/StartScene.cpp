@@ -16,8 +16,7 @@ void BuildStartScene(engine::Scene& scene) {
     auto& context = core::SceneAssembly::Context(scene);
     auto& canvas = core::SceneAssembly::MainCanvas(scene);
     const glm::vec2 screen = ScreenSize();
-    auto& viewObject = FullScreen(canvas, "StartView");
-    viewObject.AddComponent<ui::UIView>("Start", "Start");
+    auto& viewObject = core::SceneAssembly::View(canvas, "StartView", "Start");
     Image(FullScreen(viewObject, "Background"), "start-background");
     auto& version = Label(Rect(viewObject, "Version", {screen.x - 160, 40}, {300, 48}), "");
     auto& startButton = Button(viewObject, "StartButton", "start/button", {screen.x / 2, screen.y * 0.25f});

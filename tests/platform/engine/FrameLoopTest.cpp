@@ -212,3 +212,15 @@ TEST(Transforms, EulerAnglesRoundTrip) {
         EXPECT_NEAR(std::abs(glm::dot(q1, q2)), 1.0f, 1e-4f) << d.x << "," << d.y << "," << d.z;
     }
 }
+
+TEST(Transforms, TheWorldRectOfATurnedRectangleBoundsAllFourCorners) {
+    TestEngine t;
+    auto& o = t->CreateObject("R");
+    o.GetTransform().SetSizeDelta({100, 100});
+    o.GetTransform().SetLocalPosition({500, 300, 0});
+    o.GetTransform().SetLocalEulerAngles({0, 0, 45});
+    const Rect r = o.GetTransform().WorldRect();
+    EXPECT_NEAR(r.width, 141.42f, 0.01f);
+    EXPECT_NEAR(r.height, 141.42f, 0.01f);
+    EXPECT_NEAR(r.Center().x, 500, 0.01f);
+}

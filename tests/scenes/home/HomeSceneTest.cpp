@@ -130,13 +130,17 @@ TEST(HomeScene, EachMenuButtonStopsTheMusicThenChangesToItsScene) {
     }
 }
 
-TEST(HomeScene, TheMusicStopsOnlyThroughTheWheel) {
+TEST(HomeScene, TheMusicEndsWhenHomeIsLeftAnyOtherWayAndNeverPlaysTwice) {
     AppHarness app;
     OpenHome(app);
-    app.Run("scene Start");
+    app.Run("scene Locked");
     app.Run("wait 3");
-    ASSERT_NE(app.Engine().Scenes().GetSceneByName("Start"), nullptr);
+    ASSERT_NE(app.Engine().Scenes().GetSceneByName("Locked"), nullptr);
+    EXPECT_FALSE(HomeMusicPlays());
+    app.Run("scene Home");
+    app.Run("wait 3");
     EXPECT_TRUE(HomeMusicPlays());
+    EXPECT_EQ(ui::SoundManager::Instance().PlayingCount(), 1u);
 }
 
 TEST(HomeScene, NotLoginIsSentOnceShortlyAfterOpeningWhenNoLoginIsStored) {
