@@ -80,8 +80,6 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args, const std::fi
             o.debugBuild = true;
         } else if (a == "--no-mic") {
             o.noMic = true;
-        } else if (a == "--stub") {
-            o.stub = true;
         } else if (a == "--lang") {
             o.lang = value();
         } else if (a == "--help" || a == "-h") {

@@ -21,7 +21,6 @@ struct HostOptions {
     bool realtime = false;
     bool debugBuild = false;
     bool noMic = false;
-    bool stub = false;
     std::optional<std::string> lang;
     bool help = false;
 };
