@@ -11,6 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "os/DeviceSettings.h"
 #include "os/Permission.h"
+#include "render/ScreenshotFile.h"
 #include "ui/EventSystem.h"
 #include "ui/InputField.h"
 
@@ -132,6 +133,14 @@ void Console::RegisterCoreVerbs() {
         } else {
             throw SessionError("usage: prefs | prefs set KEY TEXT | prefs int KEY N | prefs delete KEY");
         }
+    });
+    Register("screenshot", [this](const auto& w) {
+        RequireArgs(w, 1, 1, "screenshot FILE.png");
+        const std::filesystem::path file = w[1];
+        if (file.extension() != ".png")
+            throw SessionError("screenshot writes a .png file, not '" + w[1] + "'");
+        if (!render::WriteScreenshotPng(_host.Engine(), file))
+            throw SessionError("could not write '" + w[1] + "'");
     });
     Register("restart", [this](const auto& w) {
         RequireArgs(w, 0, 0, "restart");

@@ -22,6 +22,8 @@ prefs=$(sed -n 's/^# prefs: //p' "$session" | head -n1)
 want_exit=$(sed -n 's/^# exit: //p' "$session" | head -n1)
 want_exit=${want_exit:-0}
 
+# Relative paths in the session (screenshots) land in the data folder.
+cd "$data" || exit 1
 # shellcheck disable=SC2086
 "$vexo" --assets "$assets" --data "$data" --session "$session" $args >"$data/out.txt" 2>"$data/err.txt"
 code=$?
