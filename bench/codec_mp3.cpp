@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "VoiceSamples.h"
 #include "codec/Mp3Encoder.h"
 #include "codec/Wav.h"
 
@@ -14,18 +15,8 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kSeconds = 30;
 
-// A voice-like clip: a few partials with a slow swell, not a pure tone.
 std::vector<float> Recording() {
-    std::vector<float> samples(static_cast<std::size_t>(kRate) * kSeconds);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double swell = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * 0.7 * t);
-        const double voice = std::sin(2 * std::numbers::pi * 220 * t) +
-                             0.5 * std::sin(2 * std::numbers::pi * 440 * t) +
-                             0.25 * std::sin(2 * std::numbers::pi * 1210 * t);
-        samples[i] = static_cast<float>(0.4 * swell * voice);
-    }
-    return samples;
+    return bench_support::VoiceSamples(kRate, kSeconds);
 }
 
 void BM_WavFromSamples(benchmark::State& state) {

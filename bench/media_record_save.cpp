@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "VoiceSamples.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "media/helper/FileHelper.h"
@@ -48,18 +49,10 @@ std::unique_ptr<engine::Engine> MakeEngine(const DataFolder& data) {
     return std::make_unique<engine::Engine>(options);
 }
 
-// A 30-second microphone clip with a voice-like sound: a few partials with a slow swell.
+// A 30-second microphone clip with a voice-like sound.
 std::shared_ptr<engine::AudioClip> Recording() {
     auto clip = engine::AudioClip::Create("Microphone", kRate * kSeconds, 1, kRate);
-    std::vector<float> samples(static_cast<std::size_t>(kRate) * kSeconds);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double swell = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * 0.7 * t);
-        const double voice = std::sin(2 * std::numbers::pi * 220 * t) +
-                             0.5 * std::sin(2 * std::numbers::pi * 440 * t) +
-                             0.25 * std::sin(2 * std::numbers::pi * 1210 * t);
-        samples[i] = static_cast<float>(0.4 * swell * voice);
-    }
+    const std::vector<float> samples = bench_support::VoiceSamples(kRate, kSeconds);
     clip->SetData(samples, 0);
     return clip;
 }

@@ -24,14 +24,6 @@ void Fire(const std::string& scene) {
     vexo::core::ProjectContext::Current().container->Resolve<di::SignalBus>()->Fire(ChangeSceneSignal{scene});
 }
 
-int PopupsNamed(engine::Engine& e, const std::string& name) {
-    auto* root = e.Scenes().PersistentScene().FindRoot(ui::PopupDatabase::RootName);
-    if (!root) return 0;
-    int n = 0;
-    for (auto* c : root->Children()) n += c->Name() == name ? 1 : 0;
-    return n;
-}
-
 std::string ActiveSceneName(engine::Engine& e) {
     auto* s = e.Scenes().ActiveScene();
     return s ? s->Name() : "";
@@ -44,12 +36,12 @@ TEST(SceneChange, TwoSignalsBeforeTheTransitionHasShownLoadTheLastOnce) {
     LogCapture log;
     Fire("Home");
     Fire("Locked");
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Transition"), 1);
+    EXPECT_EQ(app.PopupCount("Transition"), 1);
     app.Run("wait 3");
     EXPECT_EQ(log.Count("NEXT SCENE: "), 1);
     EXPECT_TRUE(log.Contains("NEXT SCENE: Locked"));
     EXPECT_EQ(ActiveSceneName(app.Engine()), "Locked");
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Transition"), 0) << "the popup is destroyed once hidden";
+    EXPECT_EQ(app.PopupCount("Transition"), 0) << "the popup is destroyed once hidden";
 }
 
 TEST(SceneChange, ASignalWhileThePopupHidesChangesOnlyTheName) {
@@ -58,11 +50,11 @@ TEST(SceneChange, ASignalWhileThePopupHidesChangesOnlyTheName) {
     Fire("Locked");
     // Run until "Loading" has started: the transition popup is still hiding.
     ASSERT_TRUE(app.Engine().StepUntil([&] { return log.Contains("NEXT SCENE: Locked"); }, 600));
-    ASSERT_EQ(PopupsNamed(app.Engine(), "Transition"), 1);
+    ASSERT_EQ(app.PopupCount("Transition"), 1);
     Fire("Start");
     EXPECT_EQ(ProjectPresenter::NextSceneName().value_or(""), "Start");
     app.Run("wait 3");
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Transition"), 0);
+    EXPECT_EQ(app.PopupCount("Transition"), 0);
     EXPECT_EQ(log.Count("NEXT SCENE: "), 1) << "no second transition";
     EXPECT_EQ(ActiveSceneName(app.Engine()), "Locked");
 }
@@ -94,19 +86,19 @@ TEST(BackKey, ShowsOneQuitPopupAndNothingDuringATransition) {
     AppHarness app;
     app.Run("key back");
     app.Run("key back");
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Quit"), 1);
+    EXPECT_EQ(app.PopupCount("Quit"), 1);
     app.Run("wait 1");
     app.Run("tap Popups/Quit/Buttons/No");
     app.Run("wait 1");
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Quit"), 0);
+    EXPECT_EQ(app.PopupCount("Quit"), 0);
     app.Run("key back");
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Quit"), 1) << "the back key works again once the popup is gone";
+    EXPECT_EQ(app.PopupCount("Quit"), 1) << "the back key works again once the popup is gone";
     app.Run("wait 1");
     app.Run("tap Popups/Quit/Buttons/No");
     app.Run("wait 1");
     Fire("Locked");
     app.Run("key back");
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Quit"), 0) << "ignored while the transition popup exists";
+    EXPECT_EQ(app.PopupCount("Quit"), 0) << "ignored while the transition popup exists";
 }
 
 TEST(BackKey, TheQuitPopupsFirstButtonQuitsAndStaysUp) {
@@ -117,7 +109,7 @@ TEST(BackKey, TheQuitPopupsFirstButtonQuitsAndStaysUp) {
     app.Run("tap Popups/Quit/Buttons/Yes");
     app.Run("frames 2");
     EXPECT_TRUE(app.Engine().App().IsQuitRequested());
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Quit"), 1);
+    EXPECT_EQ(app.PopupCount("Quit"), 1);
 }
 
 TEST(LoadingView, ProgressShowsRoundedPercentsHalvesToEven) {

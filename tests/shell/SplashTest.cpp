@@ -48,14 +48,6 @@ private:
     base::ScopedLogSink _sink;
 };
 
-int PopupsNamed(engine::Engine& e, const std::string& name) {
-    auto* root = e.Scenes().PersistentScene().FindRoot(ui::PopupDatabase::RootName);
-    if (!root) return 0;
-    int n = 0;
-    for (auto* c : root->Children()) n += c->Name() == name ? 1 : 0;
-    return n;
-}
-
 bool Loaded(engine::Engine& e, const std::string& scene) {
     return e.Scenes().GetSceneByName(scene) != nullptr;
 }
@@ -102,12 +94,12 @@ TEST(Splash, EveryRoadWithEverythingGrantedReachesTheStartScene) {
         }
         EXPECT_TRUE(log.Contains("相機: Camera 0")) << road;
         EXPECT_EQ(os::SystemDialog::ShownCount(), 0) << road << ": nothing to ask";
-        EXPECT_EQ(PopupsNamed(app.Engine(), "Permission"), 0) << road;
+        EXPECT_EQ(app.PopupCount("Permission"), 0) << road;
         ASSERT_GE(startBuilt, 0) << road;
         EXPECT_GE(startBuilt - frames.FrameOf("相簿儲存權限: True"), 100)
             << road << ": the counter runs to 100, one step a frame";
         EXPECT_FALSE(Loaded(app.Engine(), "Splash")) << road << ": the splash unloads itself";
-        EXPECT_EQ(PopupsNamed(app.Engine(), "ArHint"), 1) << road;
+        EXPECT_EQ(app.PopupCount("ArHint"), 1) << road;
         sub.Dispose();
     }
 }
@@ -133,14 +125,14 @@ TEST(Splash, ADeniedCameraKeepsThePermissionPopupUntilTheUserComesBackWithIt) {
         EXPECT_TRUE(log.Contains("相機權限: False"));
         EXPECT_TRUE(log.Contains("麥克風權權限: True"));
         EXPECT_EQ(os::SystemDialog::ShownCount(), 1);
-        ASSERT_EQ(PopupsNamed(app.Engine(), "Permission"), 1);
+        ASSERT_EQ(app.PopupCount("Permission"), 1);
         EXPECT_FALSE(Loaded(app.Engine(), "Start"));
 
         app.Run("tap Popups/Permission/Buttons/Settings");
         app.Run("wait 1");
         EXPECT_EQ(os::AppSettingsPage::OpenCount(), 1);
         EXPECT_TRUE(log.Contains("開啟設定畫面"));
-        EXPECT_EQ(PopupsNamed(app.Engine(), "Permission"), 1) << "the button leaves the popup up";
+        EXPECT_EQ(app.PopupCount("Permission"), 1) << "the button leaves the popup up";
         EXPECT_EQ(log.Count("檢查相機權限"), 1) << "nothing is checked while the settings are open";
 
         if (grantInSettings) app.Run("os grant camera");
@@ -148,7 +140,7 @@ TEST(Splash, ADeniedCameraKeepsThePermissionPopupUntilTheUserComesBackWithIt) {
         app.Run("wait 4");
         EXPECT_EQ(log.Count("檢查相機權限"), 2) << "coming back checks again";
         EXPECT_EQ(log.Count("相機權限: True"), grantInSettings ? 1 : 0);
-        EXPECT_EQ(PopupsNamed(app.Engine(), "Permission"), grantInSettings ? 0 : 1)
+        EXPECT_EQ(app.PopupCount("Permission"), grantInSettings ? 0 : 1)
             << "hidden once all are granted, never shown twice";
         EXPECT_EQ(Loaded(app.Engine(), "Start"), grantInSettings);
     }
@@ -162,13 +154,13 @@ TEST(Splash, OnIPhoneTheAppIsNotCheckedAgainOnReturnButARestartGoesOn) {
     app.Run("wait 4");
     EXPECT_TRUE(log.Contains("麥克風權權限: False"));
     EXPECT_EQ(os::SystemDialog::ShownCount(), 1) << "the authorisation was asked";
-    ASSERT_EQ(PopupsNamed(app.Engine(), "Permission"), 1);
+    ASSERT_EQ(app.PopupCount("Permission"), 1);
     app.Run("tap Popups/Permission/Buttons/Settings");
     app.Run("os grant microphone");
     app.Run("focus gained");
     app.Run("wait 3");
     EXPECT_EQ(log.Count("檢查麥克風權限"), 1);
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Permission"), 1);
+    EXPECT_EQ(app.PopupCount("Permission"), 1);
     app.Run("restart");
     app.Run("wait 5");
     EXPECT_TRUE(log.Contains("麥克風權權限: True"));
@@ -213,7 +205,7 @@ TEST(Splash, AMissingDataSetFileStopsTheChainWithItsError) {
     EXPECT_TRUE(Loaded(app.Engine(), "Splash")) << "the splash stays";
     EXPECT_FALSE(Loaded(app.Engine(), "Start"));
     app.Run("key back");
-    EXPECT_EQ(PopupsNamed(app.Engine(), "Quit"), 1) << "the app still answers";
+    EXPECT_EQ(app.PopupCount("Quit"), 1) << "the app still answers";
 }
 
 TEST(PermissionRequester, OffThePhoneTheEditorAnswersDecide) {

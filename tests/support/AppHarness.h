@@ -7,6 +7,7 @@
 #include "app/Host.h"
 #include "app/HostOptions.h"
 #include "app/SessionLine.h"
+#include "engine/SceneObject.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
 
@@ -33,6 +34,14 @@ public:
     void Run(const std::string& line) { _console.Execute(app::SplitSessionLine(line)); }
     std::string Out() const { return _out.str(); }
     void ClearOut() { _out.str(""); }
+    // How many popups of this template are alive under the Popups root.
+    int PopupCount(const std::string& templateName) {
+        auto* root = Engine().Scenes().PersistentScene().FindRoot("Popups");
+        int n = 0;
+        if (root)
+            for (auto* c : root->Children()) n += c->Name() == templateName ? 1 : 0;
+        return n;
+    }
     // The text of `tree PATH`.
     std::string Tree(const std::string& path) {
         ClearOut();
