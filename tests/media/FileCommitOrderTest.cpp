@@ -6,21 +6,16 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "media/MediaTestSupport.h"
 #include "media/helper/FileCommitOrder.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using vexo::helper::FileCommitOrder;
 
-namespace {
+using media_test::FileNames;
 
-std::vector<std::string> FileNames(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+namespace {
 
 TEST(FileCommitOrder, TheLatestWriteAskedForWinsWhateverOrderTheyFinishIn) {
     struct Case {

@@ -24,15 +24,9 @@ using media_test::Complaints;
 using media_test::ToneClip;
 using vexo::helper::FileHelper;
 
-namespace {
+using media_test::FileNames;
 
-std::vector<std::string> FileNames(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+namespace {
 
 // A colourful picture, so a wrong row order or channel shows.
 std::shared_ptr<Texture2D> Gradient(int width, int height) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -71,6 +75,15 @@ inline std::vector<std::string> Complaints(const std::vector<std::string>& lines
     for (const auto& line : lines)
         if (line.rfind("Warning: ", 0) == 0 || line.rfind("Error: ", 0) == 0) out.push_back(line);
     return out;
+}
+
+// The names of the files in `folder`, sorted.
+inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace media_test

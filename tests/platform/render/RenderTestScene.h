@@ -10,7 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "render/Screen.h"
-#include "support/TestEngine.h"
+#include "support/CanvasTestScene.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 
@@ -18,33 +18,19 @@ namespace render_test {
 
 // A small screen (64 x 48) with one loaded scene holding a screen-sized canvas, and helpers to
 // lay out images in screen pixels.
-class RenderTestScene {
+class RenderTestScene : public testing_support::CanvasTestScene {
 public:
     static constexpr int Width = 64;
     static constexpr int Height = 48;
 
-    RenderTestScene() {
-        auto& e = t.Engine();
-        e.GetScreen().SetSize(Width, Height);
-        e.Scenes().Register("Main", [](engine::Scene&) {});
-        e.Scenes().LoadScene("Main");
-        t.Step();
-        canvas = &e.CreateObject("Canvas");
-        canvas->AddComponent<ui::Canvas>().FitToScreen();
-        t.Step();
-    }
+    RenderTestScene() : CanvasTestScene(Width, Height) {}
 
-    engine::Engine& E() { return t.Engine(); }
     render::Screen& Screen() { return render::Screen::Of(E()); }
 
     // An image under `parent` covering `rect` (pivot at its bottom left), in `color`.
     static ui::Image& AddImage(engine::SceneObject& parent, const std::string& name, engine::Rect rect,
                                glm::vec4 color) {
-        auto& o = parent.CreateChild(name);
-        o.GetTransform().SetPivot({0, 0});
-        o.GetTransform().SetAnchoredPosition({rect.x, rect.y});
-        o.GetTransform().SetSizeDelta({rect.width, rect.height});
-        auto& image = o.AddComponent<ui::Image>();
+        auto& image = AddRect(parent, name, rect).AddComponent<ui::Image>();
         image.SetColor(color);
         return image;
     }
@@ -54,9 +40,6 @@ public:
         Screen().DrawNow();
         return Screen().GetFramebuffer();
     }
-
-    testing_support::TestEngine t;
-    engine::SceneObject* canvas = nullptr;
 };
 
 inline engine::Color32 Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
