@@ -14,6 +14,8 @@ SceneObject& Prefab::Instantiate(SceneObject* parent) const {
     return root;
 }
 
-PrefabRegistry& PrefabRegistry::Current() { return Engine::Current().Static<PrefabRegistry>(); }
+PrefabRegistry& PrefabRegistry::Current() {
+    return Engine::Current().Static<PrefabRegistry>();
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ public:
 
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
-    std::string DebugState() const override { return Enabled() ? "canvas enabled=True" : "canvas enabled=False"; }
+    std::string DebugState() const override {
+        return Enabled() ? "canvas enabled=True" : "canvas enabled=False";
+    }
     // Makes the canvas cover the current screen: size of the screen, pivot and position at 0,0.
     void FitToScreen();
 
