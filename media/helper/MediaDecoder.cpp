@@ -11,7 +11,6 @@
 #include "codec/Mp3Decoder.h"
 #include "codec/Png.h"
 #include "codec/Wav.h"
-#include "tasks/RunOnWorker.h"
 
 namespace vexo::helper {
 namespace {
@@ -41,8 +40,7 @@ tasks::Task<std::shared_ptr<engine::AudioClip>> MediaDecoder::DecodeMp3Clip(base
                                                                             std::string name) {
     std::optional<codec::WavData> pcm;
     try {
-        auto decode = tasks::RunOnWorker([bytes = std::move(bytes)] { return codec::DecodeMp3(bytes); });
-        pcm = co_await std::move(decode);
+        pcm = codec::DecodeMp3(bytes);
     } catch (const std::exception&) {
         pcm.reset();
     }
@@ -60,8 +58,7 @@ tasks::Task<std::shared_ptr<engine::Texture2D>> MediaDecoder::DecodeTexture(base
                                                                             std::string name) {
     std::optional<codec::Image> image;
     try {
-        auto decode = tasks::RunOnWorker([bytes = std::move(bytes)] { return DecodeImage(bytes); });
-        image = co_await std::move(decode);
+        image = DecodeImage(bytes);
     } catch (const std::exception&) {
         image.reset();
     }

@@ -10,8 +10,9 @@
 
 namespace vexo::helper {
 
-// Turns loaded file bytes into engine assets: the decoding runs on a worker thread, the asset is
-// made on the main thread. Bytes that do not decode yield null; nothing is raised or logged.
+// Turns loaded file bytes into engine assets, on the main thread like the rest of a load (only
+// the MP3 encoding of a recording runs on a worker). Bytes that do not decode yield null;
+// nothing is raised or logged.
 class MediaDecoder {
 public:
     // An MP3 as a clip of its channels and rate; null also when it holds no samples.
