@@ -32,8 +32,7 @@ int ParseInt(const std::string& flag, const std::string& text, int min, int max)
 
 std::string HostUsage() {
     return "usage: vexo [--data DIR] [--assets DIR] [--session FILE|-] [--platform android|ios|desktop]\n"
-           "            [--screen WxH] [--fps N] [--realtime] [--debug-build] [--no-mic] [--stub] [--lang "
-           "CODE]\n";
+           "            [--screen WxH] [--fps N] [--realtime] [--debug-build] [--no-mic] [--lang CODE]\n";
 }
 
 HostOptions ParseHostOptions(const std::vector<std::string>& args, const std::filesystem::path& builtAssets) {
