@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "app/HostOptions.h"
+#include "app/ObjectPath.h"
+#include "app/SessionLine.h"
+#include "engine/SceneObject.h"
+#include "support/AppHarness.h"
+
+using testing_support::AppHarness;
+
+TEST(SessionLine, SplitsWordsKeepsQuotedSpacesAndDropsComments) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> words;
+    };
+    const std::vector<Case> cases{
+        {"wait 3", {"wait", "3"}},
+        {"  tap   Popups/Quit/Buttons/No  ", {"tap", "Popups/Quit/Buttons/No"}},
+        {"# only a comment", {}},
+        {"prefs set BookNameKey \"My Book\" # the name", {"prefs", "set", "BookNameKey", "My Book"}},
+        {"until-log \"a # inside\"", {"until-log", "a # inside"}},
+        {"type Home/Field \"say \\\"hi\\\"\"", {"type", "Home/Field", "say \"hi\""}},
+        {"prefs set K \"\"", {"prefs", "set", "K", ""}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::SplitSessionLine(c.line), c.words) << c.line;
+    EXPECT_THROW(app::SplitSessionLine("until-log \"never"), std::invalid_argument);
+}
+
+TEST(HostOptions, ParsesTheOptionsAndRejectsBadOnesByName) {
+    const auto o =
+        app::ParseHostOptions({"--platform", "ios", "--screen", "800x600", "--fps", "30", "--no-mic",
+                               "--debug-build", "--lang", "zh-CN", "--data", "rel/dir", "--session", "-"},
+                              "/assets");
+    EXPECT_EQ(o.platform, engine::RuntimePlatform::IPhonePlayer);
+    EXPECT_EQ(o.screenWidth, 800);
+    EXPECT_EQ(o.screenHeight, 600);
+    EXPECT_EQ(o.fps, 30);
+    EXPECT_TRUE(o.noMic);
+    EXPECT_TRUE(o.debugBuild);
+    EXPECT_EQ(o.lang.value_or(""), "zh-CN");
+    EXPECT_FALSE(o.sessionFile.has_value());
+    EXPECT_TRUE(o.dataPath.is_absolute());
+    EXPECT_EQ(o.assetsPath, "/assets");
+    struct Bad {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    for (const Bad& b : {Bad{{"--platform", "windows"}, "--platform"}, Bad{{"--screen", "800"}, "--screen"},
+                         Bad{{"--fps", "fast"}, "--fps"}, Bad{{"--fps"}, "--fps"}, Bad{{"--stub"}, "--stub"},
+                         Bad{{"--frobnicate"}, "--frobnicate"}}) {
+        try {
+            app::ParseHostOptions(b.args, "/assets");
+            ADD_FAILURE() << b.mentions << " accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(b.mentions), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ObjectPath, ResolvesScenesPopupsAndTheNthOfSameNamedSiblings) {
+    AppHarness app;
+    auto& e = app.Engine();
+    e.Scenes().Register("Probe", [](engine::Scene& scene) {
+        auto& root = scene.CreateRoot("Root");
+        root.CreateChild("Item").CreateChild("Leaf");
+        root.CreateChild("Item").CreateChild("Leaf").SetName("Second");
+    });
+    e.Scenes().LoadScene("Probe");
+    std::string why;
+    auto* second = app::ResolvePath(e, "Probe/Root/Item[1]/Second", why);
+    ASSERT_NE(second, nullptr) << why;
+    EXPECT_EQ(second->Name(), "Second");
+    EXPECT_NE(app::ResolvePath(e, "Probe/Root/Item/Leaf", why), nullptr) << "no index picks the first";
+    struct Miss {
+        const char* path;
+        const char* why;
+    };
+    for (const Miss m : {Miss{"Nowhere/Root", "no loaded scene or root is named 'Nowhere'"},
+                         Miss{"Probe/Root/Item[2]", "'Probe/Root' has no child 'Item[2]'"},
+                         Miss{"Probe/Root/Item[x]", "is not a name or name[n]"}, Miss{"Probe", "is a scene"},
+                         Miss{"", "an empty path"}}) {
+        why.clear();
+        EXPECT_EQ(app::ResolvePath(e, m.path, why), nullptr) << m.path;
+        EXPECT_NE(why.find(m.why), std::string::npos) << m.path << ": " << why;
+    }
+}
+
+TEST(Console, VerbsCheckTheirArgumentsAndNameTheProblem) {
+    AppHarness app;
+    struct Case {
+        const char* line;
+        const char* mentions;
+    };
+    for (const Case c :
+         {Case{"wait", "usage: wait SECONDS"}, Case{"wait -1", "is not a number of seconds"},
+          Case{"frames many", "is not a whole number"}, Case{"key home", "usage: key back"},
+          Case{"touch sideways 0 1 1", "usage: touch"}, Case{"focus maybe", "usage: focus"},
+          Case{"os allow camera", "usage: os"}, Case{"os grant teleport", "usage: os"},
+          Case{"mic tone 440 +3", "dBFS"}, Case{"mic file /no/such.wav", "is not a readable"},
+          Case{"clock set tomorrow", "is not a time"}, Case{"prefs int K ten", "is not a whole number"},
+          Case{"type Splash/Canvas Hello", "has no input field"}, Case{"warp 9", "unknown command 'warp'"}}) {
+        try {
+            app.Run(c.line);
+            ADD_FAILURE() << c.line << " ran";
+        } catch (const app::SessionError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos)
+                << c.line << ": " << e.what();
+        }
+    }
+}
