@@ -8,10 +8,9 @@
 #include "engine/SceneManager.h"
 #include "rx/Disposable.h"
 #include "rx/Subject.h"
+#include "ui/Progressor.h"
 
 namespace ui {
-
-class Progressor;
 
 // Starts an asynchronous scene load and reports its progress to a progressor every frame (in
 // the update phase) until the load is done; then the progress is 1 and the completion raised.
