@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/HostOptions.h"
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 
 namespace app {
 

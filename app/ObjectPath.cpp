@@ -1,4 +1,5 @@
 #include "app/ObjectPath.h"
+#include "engine/Engine.h"
 
 #include <sstream>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "engine/SceneObject.h"
 
 namespace app {

@@ -1,4 +1,5 @@
 #include "app/TreePrinter.h"
+#include "engine/Engine.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "engine/SceneObject.h"
 
 namespace app {

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "di/Container.h"
 #include "di/SignalBus.h"
+#include "engine/Engine.h"
 #include "engine/Prefab.h"
 #include "l10n/LocalizationManager.h"
 #include "media/popup/PopupTemplates.h"

@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/Device.h"
+#include "engine/EngineTypes.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
@@ -22,23 +23,6 @@ namespace engine {
 
 class Component;
 class SceneObject;
-
-// The phases of one frame, in order.
-enum class Phase {
-    Input = 1,   // host input and app events, finished web requests and worker jobs, scene loads
-    Start,       // start hooks of components enabled since the last frame
-    Update,      // update hooks, every-frame streams, gesture recognisers
-    Timers,      // due timers, intervals, delays and next-frame waits
-    Tweens,      // tweens
-    LateUpdate,  // late-update hooks
-    Render,      // render-texture cameras, then the screen
-    EndOfFrame,  // end-of-frame waits
-    Destroy,     // deferred destroys
-};
-
-enum class TimeKind { Scaled, Unscaled };
-
-using CallbackId = std::uint64_t;
 
 struct EngineOptions {
     Application::Info app;

@@ -7,7 +7,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "render/Framebuffer.h"

@@ -1,4 +1,5 @@
 #include "rx/Timers.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <memory>

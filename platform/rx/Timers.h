@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "rx/Observable.h"
 
 namespace rx {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "tasks/EngineLink.h"
 #include "tasks/OperationCanceledError.h"
 #include "tasks/Resumer.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "tasks/CancellationRegistration.h"
 #include "tasks/CancellationToken.h"
 

@@ -1,5 +1,6 @@
 #include "tasks/ScheduledCall.h"
 
+#include "engine/Engine.h"
 #include "tasks/EngineLink.h"
 #include "tasks/TaskRuntime.h"
 

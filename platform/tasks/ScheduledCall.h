@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 
 namespace tasks::detail {
 

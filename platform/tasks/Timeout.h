@@ -3,7 +3,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "tasks/RaceState.h"
 #include "tasks/ScheduledCall.h"
 #include "tasks/Task.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "engine/Engine.h"
 
 namespace tween {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "engine/Object.h"
 #include "tween/TweenCore.h"
 

@@ -1,5 +1,6 @@
 #include "ui/EventSystem.h"
 
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"

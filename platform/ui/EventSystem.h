@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "engine/Object.h"
 #include "ui/PointerEventData.h"
 

@@ -1,6 +1,7 @@
 #include "ui/UIPopup.h"
 
 #include "base/Log.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "ui/PopupDatabase.h"
 #include "ui/PopupStack.h"

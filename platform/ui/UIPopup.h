@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "engine/Object.h"
 #include "rx/Disposable.h"
 #include "ui/AnimatedView.h"

@@ -1,6 +1,7 @@
 #include "ui/ViewAnimator.h"
 
 #include "engine/Component.h"
+#include "engine/Engine.h"
 
 namespace ui {
 

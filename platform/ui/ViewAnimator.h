@@ -3,7 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/Component.h"
+#include "engine/EngineTypes.h"
 #include "engine/Object.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "tasks/CancellationToken.h"
 #include "tasks/Task.h"
 #include "web/Request.h"

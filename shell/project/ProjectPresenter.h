@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "shell/core/PresenterBase.h"
 #include "tasks/Task.h"
 #include "ui/UIPopup.h"
