@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "media/common/UiBuilder.h"
-#include "scenes/home/HomeSceneView.h"
 #include "scenes/home/component/CircleHitArea.h"
 #include "scenes/home/component/PointerBehaviour.h"
 #include "scenes/home/component/SpinBehaviour.h"
 #include "scenes/home/installers/HomeInstaller.h"
 #include "scenes/home/installers/HomeSettingsInstaller.h"
+#include "scenes/home/view/HomeSceneView.h"
 #include "scenes/home/view/WheelView.h"
 #include "shell/core/SceneAssembly.h"
 #include "shell/core/SceneContext.h"

@@ -2,9 +2,9 @@
 
 #include "di/Container.h"
 #include "di/SignalBus.h"
-#include "scenes/home/HomeScenePresenter.h"
-#include "scenes/home/HomeSceneView.h"
+#include "scenes/home/presenter/HomeScenePresenter.h"
 #include "scenes/home/presenter/WheelPresenter.h"
+#include "scenes/home/view/HomeSceneView.h"
 #include "scenes/home/view/WheelView.h"
 #include "shell/project/model/UserModel.h"
 

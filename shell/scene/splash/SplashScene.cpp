@@ -6,7 +6,7 @@
 #include "shell/installers/SplashInstaller.h"
 #include "shell/project/ObbExtractor.h"
 #include "shell/project/PermissionRequester.h"
-#include "shell/project/SplashView.h"
+#include "shell/scene/splash/SplashView.h"
 #include "ui/CanvasGroup.h"
 #include "ui/UIView.h"
 

@@ -1,7 +1,5 @@
 #include "platform/web/TestServer.h"
 
-#if VEXO_WEB_TEST_SERVER
-
 #include <stdexcept>
 
 namespace web_test {
@@ -96,5 +94,3 @@ void TestServer::Hold(Ready ready) {
 }
 
 }  // namespace web_test
-
-#endif

@@ -1,16 +1,5 @@
 #pragma once
 
-// cpp-httplib comes as a compiled library, and its pkg-config flags (CPPHTTPLIB_*_SUPPORT)
-// change the layout of its types. The server tests are built only when the test program gets
-// those flags with the library (pkg-config cpp-httplib); otherwise they are skipped.
-#if defined(CPPHTTPLIB_OPENSSL_SUPPORT)
-#define VEXO_WEB_TEST_SERVER 1
-#else
-#define VEXO_WEB_TEST_SERVER 0
-#endif
-
-#if VEXO_WEB_TEST_SERVER
-
 #include <httplib.h>
 
 #include <condition_variable>
@@ -71,5 +60,3 @@ private:
 };
 
 }  // namespace web_test
-
-#endif

@@ -14,8 +14,6 @@
 #include "platform/web/WebTestLoop.h"
 #include "web/WebClient.h"
 
-#if VEXO_WEB_TEST_SERVER
-
 namespace {
 
 using web::HttpMethod;
@@ -304,5 +302,3 @@ TEST_F(WebClientHttpTest, TraceNeverShowsHeaderValuesOrBodies) {
 }
 
 }  // namespace
-
-#endif

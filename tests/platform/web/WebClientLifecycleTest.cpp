@@ -8,8 +8,6 @@
 #include "platform/web/WebTestLoop.h"
 #include "web/WebClient.h"
 
-#if VEXO_WEB_TEST_SERVER
-
 namespace {
 
 using web::Request;
@@ -158,5 +156,3 @@ TEST_F(WebClientLifecycleTest, HandleCapturedInItsOwnCallbackIsReleased) {
 }
 
 }  // namespace
-
-#endif

@@ -1,4 +1,4 @@
-#include "shell/project/SplashView.h"
+#include "shell/scene/splash/SplashView.h"
 
 #include <algorithm>
 #include <exception>

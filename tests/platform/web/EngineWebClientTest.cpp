@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Files.h"
-#include "media/MediaTestSupport.h"
+#include "support/StepUntil.h"
 #include "support/TestEngine.h"
 #include "tasks/CancellationTokenSource.h"
 #include "tasks/OperationCanceledError.h"
@@ -36,7 +36,7 @@ TEST(EngineWebClient, TheFrameLoopCarriesRequestsToTheirResponse) {
         EXPECT_FALSE(t->ExternalWorkPending());  // nothing is sent before the task starts
         task.Start();
         EXPECT_TRUE(t->ExternalWorkPending());
-        ASSERT_TRUE(media_test::StepUntil(
+        ASSERT_TRUE(testing_support::StepUntil(
             t, [&task] { return task.IsDone(); }, 100));
         EXPECT_FALSE(t->ExternalWorkPending());
         const web::Response& response = task.Result();
@@ -56,7 +56,7 @@ TEST(EngineWebClient, CancellingAbortsTheRequestAndFailsTheTask) {
         auto task = EngineWebClient::Current().Send(web::Request::Get(FileUrl(path)), source.Token());
         task.Start();
         if (!before) source.Cancel();
-        ASSERT_TRUE(media_test::StepUntil(
+        ASSERT_TRUE(testing_support::StepUntil(
             t, [&task] { return task.IsDone(); }, 100));
         EXPECT_THROW(task.Result(), tasks::OperationCanceledError);
         EXPECT_FALSE(t->ExternalWorkPending());
@@ -75,7 +75,7 @@ TEST(EngineWebClient, EachEngineHasItsOwnClient) {
     pending.Start();
     a.Restart();
     auto task = EngineWebClient::Current().Send(web::Request::Get(FileUrl(path)));
-    ASSERT_TRUE(media_test::Run(a, task));
+    ASSERT_TRUE(testing_support::Run(a, task));
     EXPECT_EQ(task.Result().body, base::Bytes{9});
 }
 

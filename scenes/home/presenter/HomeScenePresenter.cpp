@@ -1,8 +1,8 @@
-#include "scenes/home/HomeScenePresenter.h"
+#include "scenes/home/presenter/HomeScenePresenter.h"
 
 #include "di/SignalBus.h"
 #include "rx/Timers.h"
-#include "scenes/home/HomeSceneView.h"
+#include "scenes/home/view/HomeSceneView.h"
 #include "scenes/home/view/WheelView.h"
 #include "shell/core/SoundNames.h"
 #include "shell/project/model/UserModel.h"

@@ -1,4 +1,4 @@
-#include "scenes/home/HomeSceneView.h"
+#include "scenes/home/view/HomeSceneView.h"
 
 #include "scenes/home/view/WheelView.h"
 #include "ui/GameEventMessage.h"
