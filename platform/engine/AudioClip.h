@@ -12,9 +12,10 @@ namespace engine {
 
 // Sampled sound in memory: `Samples()` frames of `Channels()` interleaved float values at
 // `Frequency()` frames a second. Offsets and lengths are counted in frames ("samples per
-// channel"), as the engine does. The samples are allocated zeroed without being touched, so a
-// long clip costs memory only for what has been written into it. DestroyAsset frees the samples and marks the
-// clip gone: it then reports no samples and a length of 0, and its data can no longer be read or written.
+// channel"), as the engine does. The samples are allocated zeroed but untouched, so a long
+// clip's memory is mapped in only as it is written. DestroyAsset frees the samples and marks the
+// clip gone: it then reports no samples and a length of 0, and its data can no longer be read or
+// written.
 class AudioClip : public Object {
 public:
     // A silent clip. Throws std::invalid_argument unless length, channels and frequency are
