@@ -52,8 +52,8 @@ bool LockModel::IsLocked() const {
 }
 
 std::string LockModel::TimeText(long long seconds) {
-    // Whole days are not shown, so only the seconds within the last day are made a span (any
-    // count of seconds would overflow its ticks).
+    // Whole days are not shown, so only the seconds within the last day are made a span: a span
+    // of just any count of seconds could overflow its ticks.
     return base::TimeSpan::FromTicks(seconds % SecondsPerDay * base::TimeSpan::TicksPerSecond)
         .ToString("hh\\:mm\\:ss");
 }
@@ -79,13 +79,13 @@ void LockModel::StartUseTimer() {
 void LockModel::Lock() {
     _disposables.Clear();
     _signalBus->Fire(ChangeSceneSignal{"Locked"});
-    _disposables.Add(rx::Countdown(SecondsUntilUnlock())
-                         .Subscribe(
-                             [this](std::int64_t) {
-                                 _signalBus->Fire(UpdateLockedTimeSignal{TimeText(SecondsUntilUnlock())});
-                                 if (!CheckLocked()) Unlock();
-                             },
-                             nullptr, [this] { Unlock(); }));
+    const auto countdown = rx::Countdown(SecondsUntilUnlock());
+    _disposables.Add(countdown.Subscribe(
+        [this](std::int64_t) {
+            _signalBus->Fire(UpdateLockedTimeSignal{TimeText(SecondsUntilUnlock())});
+            if (!CheckLocked()) Unlock();
+        },
+        nullptr, [this] { Unlock(); }));
 }
 
 void LockModel::Unlock() {
