@@ -44,7 +44,7 @@ struct AnimationScene {
         animation->speed = 0.125f;
         t.Step();
     }
-    // One frame of 0.1 s: one step of the timer.
+    // One frame of 0.125 s: one step of the timer.
     void StepFrame() { t->Step(0.125); }
     // The frame index after each of `n` steps.
     std::vector<int> Ids(int n) {
