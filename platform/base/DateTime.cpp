@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "base/FormatPattern.h"
 #include "base/WallClock.h"
 
 namespace base {
@@ -83,10 +84,6 @@ std::atomic<std::int64_t>& LocalOffsetTicks() {
     throw std::out_of_range(fmt::format("DateTime: {}", what));
 }
 
-[[noreturn]] void BadFormat(std::string_view format) {
-    throw std::invalid_argument(fmt::format("invalid DateTime format \"{}\"", format));
-}
-
 // "+hh:mm" / "-hh:mm"; with `parts` 1 or 2 only the hours, unpadded or padded.
 std::string FormatOffset(TimeSpan offset, int parts) {
     const char sign = offset < TimeSpan::Zero ? '-' : '+';
@@ -97,24 +94,22 @@ std::string FormatOffset(TimeSpan offset, int parts) {
     return fmt::format("{}{:02}:{:02}", sign, minutes / 60, minutes % 60);
 }
 
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos + 1;
-    while (end < format.size() && format[end] == format[pos]) {
-        ++end;
-    }
-    return static_cast<int>(end - pos);
-}
-
 constexpr std::array<int, 8> PowersOfTen = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
 void FormatCustom(const DateTime& value, std::string_view format, std::string& out) {
-    std::size_t i = 0;
-    while (i < format.size()) {
-        const char c = format[i];
-        int n = 1;
+    for (const PatternToken& token : TokenizePattern(format, "yMdhHmsfFtgzK", "DateTime")) {
+        if (token.kind == PatternToken::Kind::Literal) {
+            out += token.text;
+            continue;
+        }
+        if (token.kind == PatternToken::Kind::Other) {  // ':' and '/' among them
+            out += token.letter;
+            continue;
+        }
+        const char c = token.letter;
+        const int n = token.count;
         switch (c) {
             case 'y': {
-                n = RepeatCount(format, i);
                 const int year = value.Year();
                 if (n == 1) {
                     out += fmt::format("{}", year % 100);
@@ -126,7 +121,6 @@ void FormatCustom(const DateTime& value, std::string_view format, std::string& o
                 break;
             }
             case 'M': {
-                n = RepeatCount(format, i);
                 const int month = value.Month();
                 if (n <= 2) {
                     out += fmt::format("{:0{}}", month, n);
@@ -135,8 +129,7 @@ void FormatCustom(const DateTime& value, std::string_view format, std::string& o
                 }
                 break;
             }
-            case 'd': {
-                n = RepeatCount(format, i);
+            case 'd':
                 if (n <= 2) {
                     out += fmt::format("{:0{}}", value.Day(), n);
                 } else {
@@ -144,12 +137,10 @@ void FormatCustom(const DateTime& value, std::string_view format, std::string& o
                         (n == 3 ? DayAbbreviations : DayNames)[static_cast<std::size_t>(value.DayOfWeek())];
                 }
                 break;
-            }
             case 'h':
             case 'H':
             case 'm':
             case 's': {
-                n = RepeatCount(format, i);
                 int part = c == 'H' ? value.Hour() : c == 'm' ? value.Minute() : value.Second();
                 if (c == 'h') part = value.Hour() % 12 == 0 ? 12 : value.Hour() % 12;
                 out += fmt::format("{:0{}}", part, std::min(n, 2));
@@ -157,8 +148,7 @@ void FormatCustom(const DateTime& value, std::string_view format, std::string& o
             }
             case 'f':
             case 'F': {
-                n = RepeatCount(format, i);
-                if (n > 7) BadFormat(format);
+                if (n > 7) BadFormat("DateTime", format);
                 const auto fraction = static_cast<int>(value.Ticks() % TimeSpan::TicksPerSecond);
                 std::string digits =
                     fmt::format("{:0{}}", fraction / PowersOfTen[static_cast<std::size_t>(7 - n)], n);
@@ -171,61 +161,29 @@ void FormatCustom(const DateTime& value, std::string_view format, std::string& o
                 break;
             }
             case 't': {
-                n = RepeatCount(format, i);
                 const std::string_view designator = value.Hour() < 12 ? "AM" : "PM";
                 out += n == 1 ? designator.substr(0, 1) : designator;
                 break;
             }
             case 'g':
-                n = RepeatCount(format, i);
                 out += "A.D.";
                 break;
             case 'z': {
-                n = RepeatCount(format, i);
                 const TimeSpan offset =
                     value.Kind() == DateTimeKind::Utc ? TimeSpan::Zero : DateTime::LocalOffset();
                 out += FormatOffset(offset, std::min(n, 3));
                 break;
             }
-            case 'K':
-                if (value.Kind() == DateTimeKind::Utc) {
-                    out += 'Z';
-                } else if (value.Kind() == DateTimeKind::Local) {
-                    out += FormatOffset(DateTime::LocalOffset(), 3);
-                }
-                break;
-            case ':':
-            case '/':
-                out += c;
-                break;
-            case '\'':
-            case '"': {
-                std::size_t j = i + 1;
-                while (j < format.size() && format[j] != c) {
-                    if (format[j] == '\\') {
-                        if (++j >= format.size()) BadFormat(format);
+            case 'K':  // once for each letter
+                for (int k = 0; k < n; ++k) {
+                    if (value.Kind() == DateTimeKind::Utc) {
+                        out += 'Z';
+                    } else if (value.Kind() == DateTimeKind::Local) {
+                        out += FormatOffset(DateTime::LocalOffset(), 3);
                     }
-                    out += format[j++];
                 }
-                if (j >= format.size()) BadFormat(format);
-                n = static_cast<int>(j - i + 1);
-                break;
-            }
-            case '%':
-                if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat(format);
-                FormatCustom(value, format.substr(i + 1, 1), out);
-                n = 2;
-                break;
-            case '\\':
-                if (i + 1 >= format.size()) BadFormat(format);
-                out += format[i + 1];
-                n = 2;
-                break;
-            default:
-                out += c;
                 break;
         }
-        i += static_cast<std::size_t>(n);
     }
 }
 
@@ -500,7 +458,7 @@ std::string DateTime::ToString(std::string_view format) const {
     if (format.size() == 1) {
         if (format[0] == 'o' || format[0] == 'O') return FormatRoundTrip(*this);
         const std::string_view pattern = StandardPattern(format[0]);
-        if (pattern.empty()) BadFormat(format);
+        if (pattern.empty()) BadFormat("DateTime", format);
         std::string out;
         FormatCustom(format[0] == 'U' ? ToUniversalTime() : *this, pattern, out);
         return out;

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "base/FormatPattern.h"
+
 namespace base {
 
 namespace {
@@ -38,10 +40,6 @@ TimeSpan FromUnits(double value, double ticksPerUnit) {
     return TimeSpan(static_cast<std::int64_t>(ticks));
 }
 
-[[noreturn]] void BadFormat(std::string_view format) {
-    throw std::invalid_argument(fmt::format("invalid TimeSpan format \"{}\"", format));
-}
-
 // The unsigned parts of a span, as custom formats write them.
 struct Parts {
     std::int64_t days;
@@ -63,14 +61,6 @@ Parts SplitAbsolute(std::int64_t ticks) {
             static_cast<int>(time / TimeSpan::TicksPerMinute % 60),
             static_cast<int>(time / TimeSpan::TicksPerSecond % 60),
             static_cast<int>(time % TimeSpan::TicksPerSecond)};
-}
-
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos + 1;
-    while (end < format.size() && format[end] == format[pos]) {
-        ++end;
-    }
-    return static_cast<int>(end - pos);
 }
 
 constexpr int PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
@@ -104,29 +94,31 @@ std::string FormatStandard(std::int64_t ticks, char kind) {
 std::string FormatCustom(std::int64_t ticks, std::string_view format) {
     const Parts p = SplitAbsolute(ticks);
     std::string out;
-    std::size_t i = 0;
-    while (i < format.size()) {
-        const char c = format[i];
-        int n = 1;
+    for (const PatternToken& token : TokenizePattern(format, "dhmsfF", "TimeSpan")) {
+        if (token.kind == PatternToken::Kind::Literal) {
+            out += token.text;
+            continue;
+        }
+        // Separators and any other character must be quoted or escaped.
+        if (token.kind == PatternToken::Kind::Other) BadFormat("TimeSpan", format);
+        const char c = token.letter;
+        const int n = token.count;
         switch (c) {
             case 'h':
             case 'm':
             case 's': {
-                n = RepeatCount(format, i);
-                if (n > 2) BadFormat(format);
+                if (n > 2) BadFormat("TimeSpan", format);
                 const int value = c == 'h' ? p.hours : c == 'm' ? p.minutes : p.seconds;
                 out += n == 2 ? fmt::format("{:02}", value) : fmt::format("{}", value);
                 break;
             }
             case 'd':
-                n = RepeatCount(format, i);
-                if (n > 8) BadFormat(format);
+                if (n > 8) BadFormat("TimeSpan", format);
                 out += fmt::format("{:0{}}", p.days, n);
                 break;
             case 'f':
             case 'F': {
-                n = RepeatCount(format, i);
-                if (n > 7) BadFormat(format);
+                if (n > 7) BadFormat("TimeSpan", format);
                 std::string digits = fmt::format("{:0{}}", p.fraction / PowersOfTen[7 - n], n);
                 if (c == 'F') {
                     const std::size_t last = digits.find_last_not_of('0');
@@ -135,29 +127,7 @@ std::string FormatCustom(std::int64_t ticks, std::string_view format) {
                 out += digits;
                 break;
             }
-            case '\'':
-            case '"': {
-                const std::size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos) BadFormat(format);
-                out += format.substr(i + 1, close - i - 1);
-                n = static_cast<int>(close - i + 1);
-                break;
-            }
-            case '%':
-                // "%h": the next character alone as a specifier; it may not be another '%'.
-                if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat(format);
-                out += FormatCustom(ticks, format.substr(i + 1, 1));
-                n = 2;
-                break;
-            case '\\':
-                if (i + 1 >= format.size()) BadFormat(format);
-                out += format[i + 1];
-                n = 2;
-                break;
-            default:
-                BadFormat(format);
         }
-        i += static_cast<std::size_t>(n);
     }
     return out;
 }
@@ -230,7 +200,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
             case 'G':
                 return FormatStandard(_ticks, 'G');
             default:
-                BadFormat(format);
+                BadFormat("TimeSpan", format);
         }
     }
     return FormatCustom(_ticks, format);

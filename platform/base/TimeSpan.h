@@ -74,7 +74,8 @@ public:
     // "G" [-]d:hh:mm:ss.fffffff; an empty format is "c".
     // Custom formats: d..dddddddd (whole days), h/hh, m/mm, s/ss (the parts, hours without the
     // days), f..fffffff (fraction, truncated), F..FFFFFFF (fraction without trailing zeros),
-    // 'quoted' or "quoted" literals, \x for a literal character, %x for a lone specifier.
+    // 'quoted' or "quoted" literals (\x inside for a literal x), \x for a literal character, %x for
+    // a lone specifier.
     // Any other character is an error, so separators must be escaped: "hh\\:mm\\:ss".
     // Custom formats write no sign; the parts of a negative span are written as positive.
     std::string ToString(std::string_view format) const;

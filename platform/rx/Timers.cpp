@@ -2,66 +2,109 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <system_error>
 
 namespace rx {
+
+Seconds::Seconds(float value) : _value(value) {
+    if (!std::isfinite(value)) return;
+    // The shortest text that reads back as this float is the decimal it was written as.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    if (written.ec != std::errc{}) return;
+    double decimal = 0;
+    if (std::from_chars(text, written.ptr, decimal).ec == std::errc{}) _value = decimal;
+}
+
 namespace {
 
-struct TimerState {
+// Ticks 0, 1, 2, ... of one timer; the n-th falls due at origin + first + n * period.
+struct TickState {
     engine::Engine* engine;
+    engine::TimeKind kind;
+    double origin;
+    double first;
+    double period;
+    bool repeats;
+    // Gets each tick's number and this state; returns whether the timer goes on.
+    std::function<bool(std::int64_t, const TickState&)> tick;
+    std::int64_t count = 0;
     engine::CallbackId id = 0;
     bool disposed = false;
-    long count = 0;
 };
 
-void ScheduleRepeat(const std::shared_ptr<TimerState>& st, const Observer<long>& o, double delay,
-                    double period, engine::TimeKind kind) {
-    st->id = st->engine->ScheduleAfter(delay, kind, [st, o, period, kind] {
+double Clock(engine::Engine& engine, engine::TimeKind kind) {
+    return kind == engine::TimeKind::Scaled ? engine.GetTime().time() : engine.GetTime().unscaledTime();
+}
+
+void Stop(TickState& st) {
+    st.disposed = true;
+    if (auto* e = engine::Engine::TryCurrent(); e == st.engine) e->CancelScheduled(st.id);
+}
+
+void ScheduleNext(const std::shared_ptr<TickState>& st) {
+    // Each due time is counted from the subscription, never from the frame that fired the last
+    // tick. One scheduled while the timers phase runs waits for the next frame, even when it is
+    // already due, so a timer that lags delivers one tick a frame.
+    const double due = st->origin + st->first + static_cast<double>(st->count) * st->period;
+    st->id = st->engine->ScheduleAfter(due - Clock(*st->engine, st->kind), st->kind, [st] {
         if (st->disposed) return;
-        const long n = st->count++;
-        if (period < 0) {
-            o.Next(n);
-            if (!st->disposed) o.Completed();
-            return;
-        }
-        // The next period counts from this frame (a value is never delivered twice in one frame).
-        ScheduleRepeat(st, o, period, period, kind);
-        o.Next(n);
+        const std::int64_t n = st->count++;
+        // Scheduled before the tick is delivered, so a tick that ends the subscription cancels it.
+        if (st->repeats) ScheduleNext(st);
+        if (!st->tick(n, *st)) Stop(*st);
     });
 }
 
-Observable<long> Make(double first, double period, engine::TimeKind kind) {
-    return Observable<long>([first, period, kind](Observer<long> o) {
-        auto st = std::make_shared<TimerState>();
-        st->engine = &engine::Engine::Current();
-        ScheduleRepeat(st, o, first, period, kind);
-        return Disposable::Create([st] {
-            st->disposed = true;
-            if (auto* e = engine::Engine::TryCurrent(); e == st->engine) e->CancelScheduled(st->id);
+Disposable Ticks(double first, double period, bool repeats, engine::TimeKind kind,
+                 std::function<bool(std::int64_t, const TickState&)> tick) {
+    auto& eng = engine::Engine::Current();
+    auto st = std::make_shared<TickState>(
+        TickState{&eng, kind, Clock(eng, kind), first, period, repeats, std::move(tick)});
+    ScheduleNext(st);
+    return Disposable::Create([st] { Stop(*st); });
+}
+
+Observable<long> Make(double first, double period, bool repeats, engine::TimeKind kind) {
+    return Observable<long>([first, period, repeats, kind](Observer<long> o) {
+        return Ticks(first, period, repeats, kind, [o, repeats](std::int64_t n, const TickState& st) {
+            o.Next(static_cast<long>(n));
+            if (!repeats && !st.disposed) o.Completed();
+            return repeats;
         });
     });
 }
 
 }  // namespace
 
-Observable<long> Timer(double seconds, engine::TimeKind kind) {
-    return Make(seconds, -1, kind);
+Observable<long> Timer(Seconds seconds, engine::TimeKind kind) {
+    return Make(seconds.Value(), 0, false, kind);
 }
-Observable<long> Timer(double first, double period, engine::TimeKind kind) {
-    return Make(first, period, kind);
+Observable<long> Timer(Seconds first, Seconds period, engine::TimeKind kind) {
+    return Make(first.Value(), period.Value(), true, kind);
 }
-Observable<long> Interval(double period, engine::TimeKind kind) {
-    return Make(period, period, kind);
+Observable<long> Interval(Seconds period, engine::TimeKind kind) {
+    return Make(period.Value(), period.Value(), true, kind);
 }
 
-Observable<int> Countdown(int seconds, engine::TimeKind kind) {
-    // The ticks of the first seconds + 1 seconds: each returns the counter and lowers it; the
-    // tick that would return 0 completes instead.
-    const int ticks = std::max(seconds, 0) + 1;
-    return Interval(1.0, kind)
-        .Take(ticks)
-        .Select([seconds](long i) { return seconds - static_cast<int>(i); })
-        .Where([](int v) { return v > 0; });
+Observable<std::int64_t> Countdown(std::int64_t seconds, engine::TimeKind kind) {
+    return Observable<std::int64_t>([seconds, kind](Observer<std::int64_t> o) {
+        // A counter that each tick returns and then lowers; the tick that would return 0
+        // completes instead.
+        return Ticks(1.0, 1.0, true, kind,
+                     [o, left = std::max<std::int64_t>(seconds, 0)](std::int64_t, const TickState&) mutable {
+                         if (left > 0) {
+                             o.Next(left--);
+                             return true;
+                         }
+                         o.Completed();
+                         return false;
+                     });
+    });
 }
 
 Observable<long> EveryFrame(engine::Phase phase) {

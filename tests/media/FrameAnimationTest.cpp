@@ -44,7 +44,7 @@ struct AnimationScene {
         animation->speed = 0.125f;
         t.Step();
     }
-    // One frame of 0.1 s: one step of the timer.
+    // One frame of 0.125 s: one step of the timer.
     void StepFrame() { t->Step(0.125); }
     // The frame index after each of `n` steps.
     std::vector<int> Ids(int n) {
@@ -125,6 +125,52 @@ TEST(FrameAnimation, FirstStepAfterStartInThenEverySpeed) {
     }
     // Steps at 0.25, 0.375, 0.5 and 0.625 s.
     EXPECT_EQ(ids, (std::vector<int>{0, 0, 0, 1, 1, 2, 2, 3, 3, 4}));
+}
+
+TEST(FrameAnimation, StepsFallOnTheirTimesAtSixtyFramesASecond) {
+    // Five frames, forward, once, startIn 0, started by itself, at 60 fps. Each step falls in the
+    // first frame at or after its time (0.1 s is six frames; 0.125 s lies between frames), and
+    // lateness is not carried on to the next step.
+    struct Case {
+        float speed;
+        std::vector<double> steps;  // seconds after the first step, of the steps to frames 1 to 4
+        double ends;                // seconds after the first step, of the step that ends the run
+    };
+    const Case cases[] = {
+        {0.1f, {0, 0.1, 0.2, 0.3}, 0.4},
+        {0.125f, {0, 8 / 60.0, 15 / 60.0, 23 / 60.0}, 30 / 60.0},
+    };
+    for (const Case& c : cases) {
+        testing_support::TestEngine t;
+        auto& o = t->CreateObject("Auto");
+        o.AddComponent<ui::Image>();
+        auto& animation = o.AddComponent<AnimationUi>();
+        animation.frames = Frames(5);
+        animation.startIn = 0;
+        animation.speed = c.speed;
+        animation.automaticallyStart = true;
+        animation.autoStartReverse = false;
+        animation.autoStartLoop = false;
+        std::vector<double> steps;
+        double first = -1, ends = -1;
+        int id = 0;
+        for (int frame = 0; frame < 60 && ends < 0; ++frame) {
+            t.Step();
+            const double now = t->GetTime().time();
+            if (animation.Id() != id) {
+                id = animation.Id();
+                if (first < 0) first = now;
+                steps.push_back(now - first);
+            } else if (first >= 0 && !animation.IsPlaying()) {
+                ends = now - first;
+            }
+        }
+        ASSERT_EQ(steps.size(), c.steps.size()) << c.speed;
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            EXPECT_NEAR(steps[i], c.steps[i], 1e-9) << c.speed << " step to frame " << i + 1;
+        EXPECT_NEAR(ends, c.ends, 1e-9) << c.speed;
+        EXPECT_EQ(animation.Id(), 4) << c.speed;
+    }
 }
 
 TEST(FrameAnimation, RestartAndPauseResume) {

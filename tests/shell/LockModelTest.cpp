@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "base/DateTime.h"
 #include "di/SignalBus.h"
 #include "shell/core/SceneContext.h"
@@ -35,6 +41,16 @@ struct LockFixture {
     }
 };
 
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+// The first use-time line, or "" when there is none.
+std::string FirstUseLine(const LogCapture& log) {
+    for (const auto& line : log.Lines())
+        if (line.find("APP使用時間: ") != std::string::npos) return line.substr(line.find("APP使用時間: "));
+    return "";
+}
+
 }  // namespace
 
 TEST(LockModel, TimeTextShowsHoursMinutesSecondsWithoutDaysOrSign) {
@@ -43,7 +59,9 @@ TEST(LockModel, TimeTextShowsHoursMinutesSecondsWithoutDaysOrSign) {
         const char* text;
     };
     for (const Case c : {Case{0, "00:00:00"}, Case{58, "00:00:58"}, Case{3599, "00:59:59"},
-                         Case{90000, "01:00:00"}, Case{-5, "00:00:05"}})
+                         Case{90000, "01:00:00"}, Case{-5, "00:00:05"}, Case{kIntMax, "03:14:07"},
+                         Case{std::numeric_limits<long long>::max(), "15:30:07"},
+                         Case{std::numeric_limits<long long>::min(), "15:30:08"}})
         EXPECT_EQ(LockModel::TimeText(c.seconds), c.text) << c.seconds;
 }
 
@@ -136,4 +154,117 @@ TEST(LockModel, ClearingThePreferencesLeavesARunningUseCountRunning) {
     f.user->Clear();
     f.app.Run("wait 61.1");
     EXPECT_EQ(f.scenes, (std::vector<std::string>{"Locked"}));
+}
+
+TEST(LockModel, AUseCountOfAnyStoredMinutesRunsThemInFullOrLocksAfterOneSecond) {
+    struct Case {
+        int minutes;
+        bool locks;             // one second after the start
+        const char* firstLine;  // the first use-time line, "" for none
+    };
+    // The largest int's minutes are beyond the int range in seconds (either way).
+    for (const Case c :
+         {Case{0, true, ""}, Case{1, false, "APP使用時間: 00:01:00"},
+          Case{kIntMax, false, "APP使用時間: 02:07:00"}, Case{-1, true, ""}, Case{kIntMin, true, ""}}) {
+        LockFixture f;
+        LogCapture log;
+        f.user->SetUseMinutes(c.minutes);
+        f.lock->StartUseTimer();
+        f.app.Run("wait 1.01");
+        EXPECT_EQ(f.user->IsLocked(), c.locks) << c.minutes;
+        EXPECT_EQ(f.scenes, c.locks ? std::vector<std::string>{"Locked"} : std::vector<std::string>{})
+            << c.minutes;
+        EXPECT_EQ(FirstUseLine(log), c.firstLine) << c.minutes;
+    }
+}
+
+TEST(LockModel, AnEndedUseCountStoresALockPeriodThatEndsWithinTheCalendar) {
+    using base::DateTime;
+    struct Case {
+        const char* clock;  // the wall clock when the use count starts, "" to leave it
+        int lockMinutes;
+        std::function<DateTime(DateTime)> unlockTime;  // of the stored locked time
+        bool staysLocked;                              // a second after the lock began
+    };
+    const Case cases[] = {
+        {"", 0, [](DateTime locked) { return locked; }, false},
+        {"", 1, [](DateTime locked) { return locked.AddMinutes(1); }, true},
+        {"", kIntMax, [](DateTime locked) { return locked.AddMinutes(kIntMax); }, true},
+        {"", kIntMin, [](DateTime) { return DateTime::MinValue; }, false},
+        {"9999-12-31T23:59:00", 1, [](DateTime) { return DateTime::MaxValue; }, true},
+        {"9999-12-31T23:59:00", kIntMax, [](DateTime) { return DateTime::MaxValue; }, true},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.clock) + " +" + std::to_string(c.lockMinutes) + " min";
+        LockFixture f;
+        if (*c.clock) f.app.Run(std::string("clock set ") + c.clock);
+        f.user->SetUseMinutes(0);
+        f.user->SetLockMinutes(c.lockMinutes);
+        f.lock->StartUseTimer();
+        f.app.Run("wait 1.01");
+        ASSERT_EQ(f.scenes, std::vector<std::string>{"Locked"}) << name;
+        EXPECT_TRUE(f.user->IsLocked()) << name;
+        EXPECT_EQ(f.user->UnlockTime(), c.unlockTime(f.user->LockedTime())) << name;
+        f.app.Run("wait 1");
+        if (c.staysLocked) {
+            EXPECT_EQ(f.scenes, std::vector<std::string>{"Locked"}) << name;
+            EXPECT_TRUE(f.user->IsLocked()) << name;
+            EXPECT_EQ(f.times.size(), 1u) << name;
+        } else {
+            EXPECT_EQ(f.scenes, (std::vector<std::string>{"Locked", "Home"})) << name;
+            EXPECT_FALSE(f.user->IsLocked()) << name;
+            EXPECT_TRUE(f.times.empty()) << name;
+        }
+    }
+}
+
+TEST(LockModel, ALockPeriodLastsUntilItsStoredUnlockTimeHoweverFar) {
+    using base::DateTime;
+    struct Case {
+        const char* name;
+        std::function<void(LockFixture&)> store;
+        bool staysLocked;
+    };
+    const Case cases[] = {
+        {"now", [](LockFixture& f) { f.user->SetUnlockTime(DateTime::Now()); }, false},
+        {"100 years ahead", [](LockFixture& f) { f.user->SetUnlockTime(DateTime::Now().AddYears(100)); },
+         true},
+        {"the largest date-time", [](LockFixture& f) { f.user->SetUnlockTime(DateTime::MaxValue); }, true},
+        {"unparsable",
+         [](LockFixture& f) { f.app.Engine().Prefs().SetString(UserModel::UnlockTimeKey, "soon"); }, true},
+        {"100 years ago", [](LockFixture& f) { f.user->SetUnlockTime(DateTime::Now().AddYears(-100)); },
+         false},
+        {"the smallest date-time", [](LockFixture& f) { f.user->SetUnlockTime(DateTime::MinValue); }, false},
+    };
+    for (const Case& c : cases) {
+        LockFixture f;
+        c.store(f);
+        f.user->SetIsLocked(true);
+        f.lock->Lock();
+        f.app.Run("wait 3.01");
+        if (c.staysLocked) {
+            EXPECT_EQ(f.scenes, std::vector<std::string>{"Locked"}) << c.name;
+            EXPECT_TRUE(f.user->IsLocked()) << c.name;
+            EXPECT_EQ(f.times.size(), 3u) << c.name;
+        } else {
+            EXPECT_EQ(f.scenes, (std::vector<std::string>{"Locked", "Home"})) << c.name;
+            EXPECT_FALSE(f.user->IsLocked()) << c.name;
+            EXPECT_TRUE(f.times.empty()) << c.name << ": no time signal";
+        }
+    }
+}
+
+TEST(LockModel, ALockUntilTheLargestDateTimeEndsWhenTheLockIsSwitchedOff) {
+    LockFixture f;
+    f.app.Engine().Prefs().SetString(UserModel::UnlockTimeKey, "soon");
+    f.user->SetIsLocked(true);
+    f.lock->Lock();
+    f.app.Run("wait 5.01");
+    ASSERT_EQ(f.times.size(), 5u);
+    f.lock->DeactivateLock();
+    f.app.Run("wait 5");
+    EXPECT_EQ(f.times.size(), 5u) << "no more time signals";
+    EXPECT_FALSE(f.user->IsLocked());
+    EXPECT_FALSE(f.user->ActiveLock());
+    EXPECT_EQ(f.scenes, std::vector<std::string>{"Locked"});
 }

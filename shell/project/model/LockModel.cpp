@@ -1,5 +1,8 @@
 #include "shell/project/model/LockModel.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "base/TimeSpan.h"
@@ -11,6 +14,20 @@ namespace vexo::project::model {
 
 using signal::ChangeSceneSignal;
 using signal::UpdateLockedTimeSignal;
+
+namespace {
+
+constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
+
+// `minutes` after `time`, stopping at the smallest and largest date-time.
+base::DateTime AddMinutesWithinCalendar(base::DateTime time, int minutes) {
+    // Any int of minutes in ticks (under 1.3e18) added to any date-time (under 3.2e18) stays
+    // within 64 bits.
+    const std::int64_t ticks = time.Ticks() + std::int64_t{minutes} * base::TimeSpan::TicksPerMinute;
+    return base::DateTime(std::clamp(ticks, base::DateTime::MinTicks, base::DateTime::MaxTicks), time.Kind());
+}
+
+}  // namespace
 
 LockModel::LockModel(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<Settings> settings,
                      UserModelResolver userModel)
@@ -35,21 +52,25 @@ bool LockModel::IsLocked() const {
 }
 
 std::string LockModel::TimeText(long long seconds) {
-    return base::TimeSpan::FromTicks(seconds * base::TimeSpan::TicksPerSecond).ToString("hh\\:mm\\:ss");
+    // Whole days are not shown, so only the seconds within the last day are made a span: a span
+    // of just any count of seconds could overflow its ticks.
+    return base::TimeSpan::FromTicks(seconds % SecondsPerDay * base::TimeSpan::TicksPerSecond)
+        .ToString("hh\\:mm\\:ss");
 }
 
-long long LockModel::SecondsUntilUnlock() const {
-    return static_cast<long long>((User().UnlockTime() - base::DateTime::Now()).TotalSeconds());
+std::int64_t LockModel::SecondsUntilUnlock() const {
+    // Two date-times differ by less than the 64-bit range of ticks.
+    return (User().UnlockTime() - base::DateTime::Now()).Ticks() / base::TimeSpan::TicksPerSecond;
 }
 
 void LockModel::StartUseTimer() {
     _disposables.Clear();
-    const int seconds = User().UseMinutes() * 60;
+    const std::int64_t seconds = std::int64_t{User().UseMinutes()} * 60;
     _disposables.Add(rx::Countdown(seconds).Subscribe(
-        [](int remaining) { base::Log::Info("APP使用時間: " + TimeText(remaining)); }, nullptr,
+        [](std::int64_t remaining) { base::Log::Info("APP使用時間: " + TimeText(remaining)); }, nullptr,
         [this] {
             User().SetLockedTime(base::DateTime::Now());
-            User().SetUnlockTime(User().LockedTime().AddMinutes(User().LockMinutes()));
+            User().SetUnlockTime(AddMinutesWithinCalendar(User().LockedTime(), User().LockMinutes()));
             User().SetIsLocked(true);
             Lock();
         }));
@@ -58,10 +79,9 @@ void LockModel::StartUseTimer() {
 void LockModel::Lock() {
     _disposables.Clear();
     _signalBus->Fire(ChangeSceneSignal{"Locked"});
-    const long long seconds = SecondsUntilUnlock();
-    const int count = seconds > 0x7fffffff ? 0x7fffffff : static_cast<int>(seconds);
-    _disposables.Add(rx::Countdown(count).Subscribe(
-        [this](int) {
+    const auto countdown = rx::Countdown(SecondsUntilUnlock());
+    _disposables.Add(countdown.Subscribe(
+        [this](std::int64_t) {
             _signalBus->Fire(UpdateLockedTimeSignal{TimeText(SecondsUntilUnlock())});
             if (!CheckLocked()) Unlock();
         },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -32,12 +33,13 @@ public:
     bool CheckLocked() const;
     void DeactivateLock();
 
-    // "hh:mm:ss" of a number of seconds: the hours part of the span, no sign.
+    // "hh:mm:ss" of any number of seconds: the hours part of the span, no sign.
     static std::string TimeText(long long seconds);
 
 private:
     UserModel& User() const;
-    long long SecondsUntilUnlock() const;
+    // Whole seconds from now to the stored unlock time, truncated toward zero.
+    std::int64_t SecondsUntilUnlock() const;
 
     std::shared_ptr<di::SignalBus> _signalBus;
     std::shared_ptr<Settings> _settings;

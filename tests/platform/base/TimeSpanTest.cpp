@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{Span(0, 0, 0, 1), "ss\\.FFF", "01."},
         FormatCase{Span(0, 0, 0, 1, 9'999'999), "fffffff", "9999999"},
         FormatCase{Span(0, 0, 0, 1, 9'999'999), "ff", "99"}, FormatCase{Span(0, 7, 8, 0), "%h", "7"},
-        FormatCase{Span(0, 7, 8, 0), "%m", "8"},
+        FormatCase{Span(0, 4, 0, 0), "'it\\'s 'hh", "it's 04"}, FormatCase{Span(0, 7, 8, 0), "%m", "8"},
         // Standard formats.
         FormatCase{TimeSpan::Zero, "c", "00:00:00"}, FormatCase{TimeSpan::Zero, "", "00:00:00"},
         FormatCase{Span(1, 12, 0, 0), "c", "1.12:00:00"}, FormatCase{TimeSpan(-1), "c", "-00:00:00.0000001"},

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <new>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,7 +28,13 @@ constexpr glm::vec2 kCentre{640, 360};
 // A round wheel in the middle of the screen, spun with the real pointer through the event system.
 class SpinRig {
 public:
-    SpinRig(float deltaLimit, float deltaReduce, int laps) {
+    using AddSpin = std::function<SpinBehaviour&(engine::SceneObject&)>;
+
+    SpinRig(
+        float deltaLimit, float deltaReduce, int laps,
+        const AddSpin& addSpin = [](engine::SceneObject& o) -> SpinBehaviour& {
+            return o.AddComponent<SpinBehaviour>();
+        }) {
         auto& e = t.Engine();
         e.Scenes().Register("Main", [](engine::Scene&) {});
         e.Scenes().LoadScene("Main");
@@ -35,7 +46,7 @@ public:
         tr.SetSizeDelta({400, 400});
         tr.SetAnchoredPosition(kCentre);
         wheel->AddComponent<CircleHitArea>();
-        spin = &wheel->AddComponent<SpinBehaviour>();
+        spin = &addSpin(*wheel);
         spin->glPlFltDeltaLimit = deltaLimit;
         spin->glPlFltDeltaReduce = deltaReduce;
         spin->glPlIntLapsBeforeStopping = laps;
@@ -247,13 +258,44 @@ TEST(SpinBehaviour, DuringTheLockOutDragsAreIgnoredTheInertiaRunsOnAndATouchStop
     EXPECT_TRUE(rig.spin->glPlBoolCanRotate);
 }
 
+// A spin behaviour whose storage outlives it: freed, its bytes are set to a pattern and kept, so
+// anything that still writes into the destroyed component shows. One at a time.
+class KeptSpin : public SpinBehaviour {
+public:
+    using SpinBehaviour::SpinBehaviour;
+
+    static void* operator new(std::size_t size) {
+        if (size > sizeof(storage) || inUse) throw std::bad_alloc();
+        inUse = true;
+        return storage;
+    }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        std::memset(p, Freed, size);
+        inUse = false;
+    }
+    static bool InUse() { return inUse; }
+    // Whether the freed storage still holds the pattern everywhere.
+    static bool Untouched() {
+        return std::all_of(std::begin(storage), std::end(storage),
+                           [](std::byte b) { return b == std::byte{Freed}; });
+    }
+
+private:
+    static constexpr unsigned char Freed = 0xA5;
+    alignas(SpinBehaviour) static inline std::byte storage[sizeof(SpinBehaviour)];
+    static inline bool inUse = false;
+};
+
 TEST(SpinBehaviour, ADestroyedWheelEndsItsLockOut) {
-    SpinRig rig(30, 2, 1);
+    SpinRig rig(30, 2, 1,
+                [](engine::SceneObject& o) -> SpinBehaviour& { return o.AddComponent<KeptSpin>(); });
     ASSERT_GT(StepsUntilLocked(rig, 40), 0);
+    ASSERT_FALSE(rig.spin->glPlBoolCanRotate);
     rig.t->Destroy(*rig.wheel);
     rig.t.Step();
-    rig.t.StepSeconds(23);  // the lock-out's end finds nothing to touch
-    SUCCEED();
+    ASSERT_FALSE(KeptSpin::InUse()) << "the wheel's spin behaviour is freed";
+    rig.t.StepSeconds(23);  // past the lock-out's end
+    EXPECT_TRUE(KeptSpin::Untouched()) << "the lock-out's end wrote into the destroyed wheel";
 }
 
 }  // namespace
