@@ -23,6 +23,9 @@ public:
     virtual void ChangeScene(const std::string& sceneName) = 0;
     // Stored preferences whose values the console masks.
     virtual bool IsSecretPref(const std::string& key) const = 0;
+    // Stores a text preference as the app stores it: a password sealed with the device's key for
+    // the app. Throws std::runtime_error, storing nothing, when a password cannot be sealed.
+    virtual void SetTextPref(const std::string& key, const std::string& text) = 0;
 };
 
 // Builds the app on a fresh engine: checks the assets, registers the scenes and popups, builds

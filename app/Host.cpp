@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "base/Random.h"
 #include "base/TimeSpan.h"
 
 namespace app {
@@ -15,6 +16,7 @@ Host::Host(HostOptions options) : _options(std::move(options)), _device(std::mak
     // The simulated phone as the options describe it; it carries over restarts.
     engine::MicrophoneFeed::Of(*_device).SetPresent(!_options.noMic);
     if (_options.lang) _device->State<l10n::DeviceLocale>().code = *_options.lang;
+    if (_options.seed) _device->State<engine::RandomSeed>().value = *_options.seed;
 }
 
 Host::~Host() {
@@ -111,6 +113,11 @@ void Host::SetPaused(bool paused) {
         _engine->QueuePause(false);
         RunFrame();
     }
+}
+
+void Host::SetSeed(std::uint64_t seed) {
+    _device->State<engine::RandomSeed>().value = seed;
+    if (_engine) _engine->Random().Seed(seed);
 }
 
 }  // namespace app

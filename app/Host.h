@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "app/AppInstance.h"
@@ -34,6 +35,9 @@ public:
 
     bool Paused() const { return _paused; }
     void SetPaused(bool paused);
+
+    // Seeds the random source of this engine and of every engine a restart makes.
+    void SetSeed(std::uint64_t seed);
 
 private:
     void Pace();

@@ -1,7 +1,11 @@
 #include "app/HostOptions.h"
 
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
+
+#include "app/ParseNumber.h"
+#include "app/SessionLine.h"
 
 namespace app {
 namespace {
@@ -14,25 +18,21 @@ std::filesystem::path DefaultDataPath() {
     return std::filesystem::current_path() / "vexo-data";
 }
 
-int ParseInt(const std::string& flag, const std::string& text, int min, int max) {
-    std::size_t used = 0;
-    int value = 0;
-    try {
-        value = std::stoi(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || value < min || value > max)
-        throw std::invalid_argument(flag + " expects a whole number from " + std::to_string(min) + " to " +
-                                    std::to_string(max) + ", not '" + text + "'");
-    return value;
+template <typename T>
+T ParseWhole(const std::string& flag, const std::string& text, T min, T max) {
+    if (auto value = ParseNumber<T>(text, min, max)) return *value;
+    throw std::invalid_argument(flag + " expects a whole number from " + std::to_string(min) + " to " +
+                                std::to_string(max) + ", not '" + Printable(text) + "'");
 }
 
 }  // namespace
 
 std::string HostUsage() {
     return "usage: vexo [--data DIR] [--assets DIR] [--session FILE|-] [--platform android|ios|desktop]\n"
-           "            [--screen WxH] [--fps N] [--realtime] [--debug-build] [--no-mic] [--lang CODE]\n";
+           "            [--screen WxH] [--fps N] [--realtime] [--debug-build] [--no-mic] [--lang CODE]\n"
+           "            [--seed N]\n"
+           "A session is one command a line; the command help lists them all\n"
+           "(for example: echo help | vexo --session -).\n";
 }
 
 HostOptions ParseHostOptions(const std::vector<std::string>& args, const std::filesystem::path& builtAssets) {
@@ -64,15 +64,17 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args, const std::fi
             else if (v == "desktop")
                 o.platform = engine::RuntimePlatform::Desktop;
             else
-                throw std::invalid_argument("--platform expects android, ios or desktop, not '" + v + "'");
+                throw std::invalid_argument("--platform expects android, ios or desktop, not '" +
+                                            Printable(v) + "'");
         } else if (a == "--screen") {
             const auto& v = value();
             const auto x = v.find('x');
-            if (x == std::string::npos) throw std::invalid_argument("--screen expects WxH, not '" + v + "'");
-            o.screenWidth = ParseInt("--screen", v.substr(0, x), 16, 8192);
-            o.screenHeight = ParseInt("--screen", v.substr(x + 1), 16, 8192);
+            if (x == std::string::npos)
+                throw std::invalid_argument("--screen expects WxH, not '" + Printable(v) + "'");
+            o.screenWidth = ParseWhole("--screen", v.substr(0, x), 16, 8192);
+            o.screenHeight = ParseWhole("--screen", v.substr(x + 1), 16, 8192);
         } else if (a == "--fps") {
-            o.fps = ParseInt("--fps", value(), 1, 1000);
+            o.fps = ParseWhole("--fps", value(), 1, 1000);
         } else if (a == "--realtime") {
             o.realtime = true;
         } else if (a == "--debug-build") {
@@ -81,10 +83,13 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args, const std::fi
             o.noMic = true;
         } else if (a == "--lang") {
             o.lang = value();
+        } else if (a == "--seed") {
+            o.seed =
+                ParseWhole("--seed", value(), std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
-            throw std::invalid_argument("unknown argument '" + a + "'");
+            throw std::invalid_argument("unknown argument '" + Printable(a) + "'");
         }
     }
     // Folders are used as file:// addresses too, which must be absolute.

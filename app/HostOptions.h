@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct HostOptions {
     bool debugBuild = false;
     bool noMic = false;
     std::optional<std::string> lang;
+    std::optional<std::uint64_t> seed;  // nullopt: the system's entropy
     bool help = false;
 };
 

@@ -1,7 +1,12 @@
 #include "app/ObjectPath.h"
 #include "engine/Engine.h"
 
+#include <climits>
 #include <sstream>
+
+#include "app/ParseNumber.h"
+#include "app/SessionError.h"
+#include "app/SessionLine.h"
 
 namespace app {
 namespace {
@@ -19,8 +24,10 @@ bool ParseStep(const std::string& text, Step& step) {
     }
     if (text.back() != ']' || open == 0) return false;
     const std::string digits = text.substr(open + 1, text.size() - open - 2);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
-    step = {text.substr(0, open), std::stoi(digits)};
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    const auto index = ParseNumber<int>(digits, 0, INT_MAX);
+    if (!index) return false;
+    step = {text.substr(0, open), *index};
     return true;
 }
 
@@ -58,7 +65,7 @@ engine::SceneObject* ResolvePath(engine::Engine& engine, const std::string& path
             break;
         }
     if (!root) {
-        why = "no loaded scene or root is named '" + parts[0] + "'";
+        why = "no loaded scene or root is named '" + Printable(parts[0]) + "'";
         return nullptr;
     }
     engine::SceneObject* current = nullptr;
@@ -69,19 +76,26 @@ engine::SceneObject* ResolvePath(engine::Engine& engine, const std::string& path
     for (std::size_t i = 1; i < parts.size(); ++i) {
         Step step;
         if (!ParseStep(parts[i], step)) {
-            why = "'" + parts[i] + "' is not a name or name[n]";
+            why = "'" + Printable(parts[i]) + "' is not a name or name[n]";
             return nullptr;
         }
         current = Pick(candidates, step);
         if (!current) {
-            why = "'" + walked + "' has no child '" + parts[i] + "'";
+            why = "'" + Printable(walked) + "' has no child '" + Printable(parts[i]) + "'";
             return nullptr;
         }
         walked += "/" + parts[i];
         candidates = current->Children();
     }
-    if (!current) why = "'" + parts[0] + "' is a scene, not an object";
+    if (!current) why = "'" + Printable(parts[0]) + "' is a scene, not an object";
     return current;
+}
+
+engine::SceneObject& ResolveLive(engine::Engine& engine, const std::string& path) {
+    std::string why;
+    auto* object = ResolvePath(engine, path, why);
+    if (!object) throw SessionError("no live object at '" + Printable(path) + "': " + why);
+    return *object;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -14,5 +16,11 @@ struct SessionLine {
 // Splits a line; a '#' outside quotes starts a comment. Throws std::invalid_argument for an
 // unterminated quote.
 std::vector<std::string> SplitSessionLine(const std::string& line);
+
+// How error lines show what a session wrote: control characters escaped (\n, \t, \r, \xNN,
+// \u0080 to \u009f), bytes that are not UTF-8 as \xNN, and text longer than `maxChars`
+// characters (escapes counted as written) cut there and ended with an ellipsis.
+inline constexpr std::size_t kShownChars = 80;
+std::string Printable(std::string_view text, std::size_t maxChars = kShownChars);
 
 }  // namespace app

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <vector>
 
 #include "app/AppInstance.h"
@@ -14,6 +15,7 @@
 #include "shell/installers/ProjectInstaller.h"
 #include "shell/installers/ProjectSettingsInstaller.h"
 #include "shell/project/model/UserModel.h"
+#include "shell/project/service/SecretStore.h"
 #include "shell/project/signal/ProjectSignals.h"
 #include "shell/project/so/SettingsAsset.h"
 #include "shell/scene/ShellScenes.h"
@@ -75,6 +77,25 @@ public:
 
     bool IsSecretPref(const std::string& key) const override {
         return vexo::project::model::UserModel::IsSecretKey(key);
+    }
+
+    void SetTextPref(const std::string& key, const std::string& text) override {
+        if (!IsSecretPref(key)) {
+            _engine.Prefs().SetString(key, text);
+            return;
+        }
+        // As the user model stores a password: sealed, and an empty one as empty.
+        using vexo::project::service::SecretStore;
+        std::string sealed;
+        if (!text.empty()) {
+            try {
+                SecretStore secrets(SecretStore::KeyFileIn(_engine.App().PersistentDataPath()));
+                sealed = secrets.Seal(text);
+            } catch (const std::exception& e) {
+                throw std::runtime_error(key + " was not stored: it cannot be sealed (" + e.what() + ")");
+            }
+        }
+        _engine.Prefs().SetString(key, sealed);
     }
 
 private:

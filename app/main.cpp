@@ -6,6 +6,7 @@
 #include "app/Console.h"
 #include "app/Host.h"
 #include "app/HostOptions.h"
+#include "app/SessionLine.h"
 
 int main(int argc, char** argv) {
     app::HostOptions options;
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     if (options.sessionFile) {
         file.open(*options.sessionFile);
         if (!file) {
-            std::cerr << "vexo: cannot read the session " << options.sessionFile->string() << "\n";
+            std::cerr << "vexo: cannot read the session " << app::Printable(options.sessionFile->string())
+                      << "\n";
             return 2;
         }
         session = &file;

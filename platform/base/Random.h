@@ -27,6 +27,9 @@ public:
     Random();
     explicit Random(std::uint64_t seed);
 
+    // Starts the sequence afresh, as Random(seed) would.
+    void Seed(std::uint64_t seed) { _engine.seed(seed); }
+
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty
     // (maxExclusive <= minInclusive).
     int Range(int minInclusive, int maxExclusive);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "base/Random.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 
@@ -12,6 +13,11 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kEpsilon = 1e-9;
+
+std::unique_ptr<base::Random> SeededFrom(Device& device) {
+    const auto& seed = device.State<RandomSeed>().value;
+    return seed ? std::make_unique<base::Random>(*seed) : std::make_unique<base::Random>();
+}
 }  // namespace
 
 Engine& Engine::Current() {
@@ -40,6 +46,7 @@ Engine::Engine(EngineOptions options)
       _app(options.app),
       _screen(options.screenWidth, options.screenHeight),
       _prefs(options.app.persistentDataPath / "prefs.json"),
+      _random(SeededFrom(*_device)),
       _previous(g_current) {
     g_current = this;
 }

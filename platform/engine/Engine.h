@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -19,6 +20,10 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 
+namespace base {
+class Random;
+}
+
 namespace engine {
 
 class Component;
@@ -31,6 +36,13 @@ struct EngineOptions {
     int fps = 60;
     // The device the app runs on; a fresh one when none is given.
     std::shared_ptr<Device> device;
+};
+
+// The seed of the random source of every engine made on a device (Device::State), so that the
+// engine a restart makes draws what the one before it drew. Unset, each engine takes the
+// system's entropy.
+struct RandomSeed {
+    std::optional<std::uint64_t> value;
 };
 
 // Owns the clock, the scenes and the queues of one app run, and runs its frames.
@@ -64,6 +76,8 @@ public:
     SceneManager& Scenes() { return _scenes; }
     Device& GetDevice() { return *_device; }
     const std::shared_ptr<Device>& DevicePtr() const { return _device; }
+    // The source of every random draw of the app, seeded from the device's RandomSeed.
+    base::Random& Random() { return *_random; }
 
     // Creates a root object in the active scene (the persistent one when no scene is loaded).
     SceneObject& CreateObject(std::string name);
@@ -151,6 +165,7 @@ private:
     Screen _screen;
     PlayerPrefs _prefs;
     SceneManager _scenes;
+    std::unique_ptr<base::Random> _random;  // kept out of this header: <random> is large
 
     std::vector<Ref<Component>> _components;
     std::vector<Ref<Component>> _pendingStart;

@@ -164,3 +164,11 @@ TEST(Random, ShufflesByKeysAndAsAGenerator) {
 }
 
 }  // namespace
+
+TEST(Random, SeedStartsTheSequenceAfresh) {
+    Random seeded(99);
+    Random reseeded(1);
+    reseeded.NextUInt64();
+    reseeded.Seed(99);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(reseeded.NextUInt64(), seeded.NextUInt64());
+}
