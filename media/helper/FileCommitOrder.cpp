@@ -1,6 +1,5 @@
 #include "media/helper/FileCommitOrder.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -14,14 +13,6 @@ namespace {
 struct Holder {
     std::shared_ptr<FileCommitOrder> order = std::make_shared<FileCommitOrder>();
 };
-
-bool WriteFile(const std::filesystem::path& path, const base::Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
-}
 
 }  // namespace
 
@@ -38,10 +29,9 @@ bool FileCommitOrder::Commit(const std::filesystem::path& target, std::uint64_t 
                              const base::Bytes& bytes) {
     const std::filesystem::path temporary = base::Files::TemporarySibling(target);
     std::error_code ec;
-    if (!WriteFile(temporary, bytes)) {
-        std::filesystem::remove(temporary, ec);
-        throw std::runtime_error(fmt::format("could not write {}", temporary.string()));
-    }
+    // Flushed to the disk before the rename, so that the target is always a whole file.
+    if (const auto error = base::Files::WriteSynced(temporary, bytes))
+        throw std::runtime_error(fmt::format("could not write {}: {}", temporary.string(), error.message()));
     const std::lock_guard lock(_mutex);
     Entry& entry = _entries[target];
     if (ticket <= entry.committed) {

@@ -1,6 +1,7 @@
 #include "media/helper/FileHelper.h"
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "codec/Mp3Encoder.h"
 #include "codec/Wav.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "media/helper/FileCommitOrder.h"
 #include "media/helper/MediaDecoder.h"
 #include "tasks/RunOnWorker.h"
@@ -48,12 +50,30 @@ tasks::Task<void> EncodeRecord(std::filesystem::path path, base::Bytes wav,
     co_await std::move(encode);
 }
 
-// The file's bytes through a file:// request; nothing when the request fails.
+// The folders whose leftovers of interrupted writes were cleared in this run.
+struct ClearedFolders {
+    std::set<std::string> names;
+};
+
+void WarnLoadsAsNothing(const std::filesystem::path& path, const std::string& why) {
+    base::Log::Warning(fmt::format("FileHelper: {} {}; it loads as nothing", path.string(), why));
+}
+
+// The file's bytes through a file:// request; nothing when the request fails or the file is
+// empty (one warning says which).
 tasks::Task<std::optional<base::Bytes>> ReadFile(std::filesystem::path path) {
     base::Log::Info(path.string());
     auto send = web::EngineWebClient::Current().Send(web::Request::Get("file://" + path.string()));
     web::Response response = co_await std::move(send);
-    if (!response.IsSuccess()) co_return std::nullopt;
+    if (!response.IsSuccess()) {
+        WarnLoadsAsNothing(path, fmt::format("cannot be read ({})", response.error));
+        co_return std::nullopt;
+    }
+    if (response.body.empty()) {
+        std::error_code ec;
+        WarnLoadsAsNothing(path, std::filesystem::is_regular_file(path, ec) ? "is empty" : "is not a file");
+        co_return std::nullopt;
+    }
     co_return std::move(response.body);
 }
 
@@ -62,7 +82,9 @@ tasks::Task<std::shared_ptr<engine::AudioClip>> LoadClip(std::filesystem::path p
     std::optional<base::Bytes> bytes = co_await std::move(read);
     if (!bytes) co_return nullptr;
     auto decode = MediaDecoder::DecodeMp3Clip(std::move(*bytes), path.stem().string());
-    co_return co_await std::move(decode);
+    auto clip = co_await std::move(decode);
+    if (!clip) WarnLoadsAsNothing(path, "does not decode as an MP3 recording");
+    co_return clip;
 }
 
 tasks::Task<std::shared_ptr<engine::Texture2D>> LoadTexture(std::filesystem::path path) {
@@ -70,7 +92,9 @@ tasks::Task<std::shared_ptr<engine::Texture2D>> LoadTexture(std::filesystem::pat
     std::optional<base::Bytes> bytes = co_await std::move(read);
     if (!bytes) co_return nullptr;
     auto decode = MediaDecoder::DecodeTexture(std::move(*bytes), path.stem().string());
-    co_return co_await std::move(decode);
+    auto texture = co_await std::move(decode);
+    if (!texture) WarnLoadsAsNothing(path, "does not decode as a JPEG or PNG picture");
+    co_return texture;
 }
 
 // The path is made (and its folder created) within the call; a missing file completes at once.
@@ -85,6 +109,11 @@ std::filesystem::path FileHelper::GetFolderPath(const std::string& folder) {
     std::filesystem::path path = engine::Application::Current().PersistentDataPath() / folder;
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
+    // The first use in a run clears what writes cut short by an earlier end of the app left.
+    if (engine::Engine::Current().Static<ClearedFolders>().names.insert(folder).second)
+        for (const auto& removed : base::Files::RemoveStaleTemporaries(path))
+            base::Log::Info(
+                fmt::format("FileHelper: removed {}, left by an interrupted write", removed.string()));
     return path;
 }
 

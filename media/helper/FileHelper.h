@@ -23,7 +23,11 @@ namespace vexo::helper {
 //
 // Loads go through the engine's web client as file:// requests and yield null for a file that
 // is missing (at once, without a log line), empty, unreadable or not decodable (after logging
-// the path); they raise nothing. The loaded asset is the caller's.
+// the path, then one warning naming the file and why); they raise nothing. The loaded asset is
+// the caller's.
+//
+// The first path query of a folder in a run removes the temporaries that writes cut short by an
+// earlier end of the app left in it (writes of this run still at work are left alone).
 class FileHelper {
 public:
     static constexpr const char* RecordFolder = "Record";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "engine/Texture2D.h"
 #include "media/MediaTestSupport.h"
 #include "media/helper/FileHelper.h"
+#include "support/FileConditions.h"
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
 #include "tasks/WhenAll.h"
@@ -125,6 +128,21 @@ TEST_F(FileHelperTest, EmptyOrCorruptFilesLoadAsNothingAndRaiseNothing) {
         {"noise as picture", false, noise}, {"JPEG signature then noise", false, fakeJpeg},
         {"MP3 as picture", false, mp3},
     };
+    // Each load logs its path, then one warning naming the file; nothing else complains.
+    const auto expectLoggedWithOneWarningEach = [this](const std::vector<fs::path>& paths) {
+        std::vector<std::string> names;
+        for (const auto& path : paths) names.push_back(path.string());
+        std::vector<std::string> plain;
+        for (const auto& line : log.Lines())
+            if (Complaints({line}).empty()) plain.push_back(line);
+        EXPECT_EQ(plain, names);
+        const auto complaints = Complaints(log.Lines());
+        ASSERT_EQ(complaints.size(), paths.size());
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            EXPECT_EQ(complaints[i].rfind("Warning: FileHelper: ", 0), 0u) << complaints[i];
+            EXPECT_NE(complaints[i].find(names[i]), std::string::npos) << complaints[i];
+        }
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
@@ -132,7 +150,7 @@ TEST_F(FileHelperTest, EmptyOrCorruptFilesLoadAsNothingAndRaiseNothing) {
             const fs::path path = FileHelper::GetRecordPath(5);
             Write(path, c.bytes);
             EXPECT_EQ(Load(FileHelper::GetRecord(5)), nullptr);
-            EXPECT_EQ(log.Lines(), std::vector<std::string>{path.string()});
+            expectLoggedWithOneWarningEach({path});
         } else {
             const fs::path picture = FileHelper::GetPicturePath(3);
             const fs::path colour = FileHelper::GetColorTexturePath("Cake");
@@ -140,10 +158,45 @@ TEST_F(FileHelperTest, EmptyOrCorruptFilesLoadAsNothingAndRaiseNothing) {
             Write(colour, c.bytes);
             EXPECT_EQ(Load(FileHelper::GetPicture(3)), nullptr);
             EXPECT_EQ(Load(FileHelper::GetColorTexture("Cake")), nullptr);
-            EXPECT_EQ(log.Lines(), (std::vector<std::string>{picture.string(), colour.string()}));
+            expectLoggedWithOneWarningEach({picture, colour});
         }
-        EXPECT_TRUE(Complaints(log.Lines()).empty());
     }
+    // A folder where the recording belongs: there, but not readable.
+    log.Clear();
+    fs::create_directories(FileHelper::GetRecordPath(6));
+    EXPECT_EQ(Load(FileHelper::GetRecord(6)), nullptr);
+    expectLoggedWithOneWarningEach({FileHelper::GetRecordPath(6)});
+}
+
+TEST_F(FileHelperTest, TemporariesOfEndedWritersAreRemovedWhenTheirFolderIsFirstUsed) {
+    const std::string ended = std::to_string(testing_support::EndedProcessId());
+    const std::string self = std::to_string(::getpid());
+    struct Case {
+        std::string folder;
+        std::function<fs::path()> use;
+        std::vector<std::string> stale;
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases{
+        {"Record",
+         [] { return FileHelper::GetRecordPath(3); },
+         {".page-3.mp3." + ended + ".0.tmp", ".page-12.mp3." + ended + ".4.tmp"},
+         {".page-3.mp3." + self + ".7.tmp", "page-3.mp3", "notes.tmp"}},
+        {"Picture",
+         [] { return FileHelper::GetPicturePath(2); },
+         {".page-2.jpg." + ended + ".1.tmp"},
+         {".page-2.jpg." + self + ".2.tmp", "page-2.jpg"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        for (const auto& name : c.stale) Write(Data() / c.folder / name, {1, 2});
+        for (const auto& name : c.kept) Write(Data() / c.folder / name, {1, 2});
+        c.use();
+        std::vector<std::string> kept = c.kept;
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(FileNames(Data() / c.folder), kept);
+    }
+    EXPECT_TRUE(Complaints(log.Lines()).empty());
 }
 
 TEST_F(FileHelperTest, RecordingsRoundTripThroughMp3) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "base/Files.h"
@@ -128,6 +130,32 @@ TEST(PageModel, APictureOnDiskReachesItsPageAndItsAsset) {
     EXPECT_EQ(f.model->GetPicture(4)->Width(), 8);
     EXPECT_EQ(f.model->GetPageData()[3].picture, f.model->GetPicture(4));
     EXPECT_EQ(f.model->GetPicture(3), nullptr);
+}
+
+TEST(PageModel, ADamagedPictureOrRecordingLoadsAsNothingWithOneWarningNamingIt) {
+    PageModelFixture f(4);
+    const auto data = f.engine.DataPath();
+    std::filesystem::create_directories(data / "Picture");
+    std::filesystem::create_directories(data / "Record");
+    ASSERT_TRUE(
+        base::Files::WriteAllBytesAtomic(data / "Picture" / "page-2.jpg", {0xff, 0xd8, 0xff, 0xe0, 1}));
+    ASSERT_TRUE(base::Files::WriteAllBytesAtomic(data / "Record" / "page-3.mp3", {}));
+    WriteRecording(data / "Record" / "page-4.mp3");
+    LogCapture log;
+    ASSERT_TRUE(f.InitAndWait());
+    EXPECT_EQ(f.model->GetPicture(2), nullptr);
+    EXPECT_EQ(f.model->GetRecord(3), nullptr);
+    EXPECT_NE(f.model->GetRecord(4), nullptr);
+    std::vector<std::string> warnings;
+    for (const auto& line : log.Lines())
+        if (line.rfind("Warning: ", 0) == 0 || line.rfind("Error: ", 0) == 0) warnings.push_back(line);
+    ASSERT_EQ(warnings.size(), 2u);
+    const auto names = [&](const std::filesystem::path& p) {
+        return std::count_if(warnings.begin(), warnings.end(),
+                             [&](const std::string& w) { return w.find(p.string()) != std::string::npos; });
+    };
+    EXPECT_EQ(names(data / "Picture" / "page-2.jpg"), 1);
+    EXPECT_EQ(names(data / "Record" / "page-3.mp3"), 1);
 }
 
 TEST(PageModel, SettersReachThePageAndTheAssetWithTheSameId) {

@@ -2,6 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "engine/PlayerPrefs.h"
@@ -11,6 +16,7 @@
 #include "shell/project/model/UserModel.h"
 #include "shell/project/service/SecretStore.h"
 #include "support/AppHarness.h"
+#include "support/FileConditions.h"
 #include "support/LogCapture.h"
 
 using testing_support::AppHarness;
@@ -178,4 +184,161 @@ TEST(UserModel, ToStringListsTheStoredStateInItsFixedForm) {
         "BookName: " +
         user->BookName() + "\n";
     EXPECT_EQ(user->ToString(), expected);
+}
+
+namespace {
+
+std::string StoredFile(const AppHarness& app) {
+    return base::Files::ReadAllText(app.DataPath() / "prefs.json").value_or("");
+}
+
+void ExpectNoLineHolds(const LogCapture& log, const std::vector<std::string>& secrets) {
+    for (const auto& line : log.Lines())
+        for (const auto& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+}  // namespace
+
+TEST(UserModel, AKeystoreThatCannotBeWrittenLeavesPasswordsAsStoredAndTheAppGoesOn) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& data)> make;
+        rlim_t sizeLimit;
+    };
+    const std::vector<Case> cases{
+        {"a file where the keystore belongs",
+         [](const fs::path& d) {
+             ASSERT_TRUE(base::Files::WriteAllTextAtomic(d / "keystore", "not a folder"));
+         },
+         RLIM_INFINITY},
+        {"a full disk", [](const fs::path&) {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness app;
+        // An earlier install stored the account password in clear.
+        Prefs().SetString(UserModel::UserPasswordKey, "old-clear");
+        c.make(app.DataPath());
+        const auto key = vexo::project::service::SecretStore::KeyFileIn(app.DataPath());
+        LogCapture log;
+        {
+            testing_support::FileSizeLimit limit(c.sizeLimit);
+            ASSERT_NO_THROW(app.Run("restart"));
+            EXPECT_EQ(Prefs().GetString(UserModel::UserPasswordKey), "old-clear")
+                << "it stays as it was stored";
+            EXPECT_EQ(User()->UserPassword(), "old-clear");
+            EXPECT_EQ(log.Count("Error: UserModel"), 1);
+
+            // A new password while the key cannot be written: kept for this run, never written in clear.
+            ASSERT_NO_THROW(User()->SetLockPassword("4711"));
+            EXPECT_EQ(User()->LockPassword(), "4711");
+            EXPECT_TRUE(User()->HasLock());
+            EXPECT_FALSE(Prefs().HasKey(UserModel::LockPasswordKey));
+            EXPECT_EQ(StoredFile(app).find("4711"), std::string::npos);
+            EXPECT_EQ(log.Count("Error: UserModel"), 2);
+            EXPECT_FALSE(fs::exists(key)) << "no empty or partial key is put in place";
+        }
+        ExpectNoLineHolds(log, {"old-clear", "4711"});
+        app.Run("restart");
+        EXPECT_EQ(User()->LockPassword(), "") << "only for the run it was set in";
+    }
+}
+
+TEST(UserModel, AKeyFileThatExistsButCannotBeReadIsNeverReplaced) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& key)> make;
+        std::function<void(const fs::path& key)> unchanged;
+    };
+    const std::vector<Case> cases{
+        {"a folder in its place",
+         [](const fs::path& k) {
+             fs::remove(k);
+             fs::create_directory(k);
+         },
+         [](const fs::path& k) { EXPECT_TRUE(fs::is_directory(k)); }},
+        {"a link that leads nowhere readable",
+         [](const fs::path& k) {
+             fs::remove(k);
+             testing_support::MakeLinkLoop(k);
+         },
+         [](const fs::path& k) { EXPECT_TRUE(fs::is_symlink(fs::symlink_status(k))); }},
+        {"a key cut short",
+         [](const fs::path& k) {
+             ASSERT_TRUE(base::Files::WriteAllBytesAtomic(k, {1, 2, 3}));
+         },
+         [](const fs::path& k) {
+             EXPECT_EQ(base::Files::ReadAllBytes(k), (base::Bytes{1, 2, 3}));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness app;
+        User()->SetUserPassword("s3cret-pass");
+        const auto sealed = Prefs().GetString(UserModel::UserPasswordKey);
+        const auto key = vexo::project::service::SecretStore::KeyFileIn(app.DataPath());
+        c.make(key);
+        LogCapture log;
+        ASSERT_NO_THROW(app.Run("restart"));
+        EXPECT_EQ(User()->UserPassword(), "") << "it cannot be opened without its key";
+        ASSERT_NO_THROW(User()->SetUserPassword("new-pass"));
+        EXPECT_EQ(User()->UserPassword(), "new-pass") << "kept for this run";
+        EXPECT_EQ(Prefs().GetString(UserModel::UserPasswordKey), sealed) << "the sealed value stays";
+        EXPECT_EQ(StoredFile(app).find("new-pass"), std::string::npos);
+        EXPECT_EQ(log.Count("Error: UserModel"), 1);
+        c.unchanged(key);
+        ExpectNoLineHolds(log, {"s3cret-pass", "new-pass"});
+    }
+}
+
+TEST(UserModel, AKeyFileWithoutReadPermissionIsNeverReplaced) {
+    if (testing_support::RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop the superuser";
+    AppHarness app;
+    User()->SetUserPassword("s3cret-pass");
+    const auto key = vexo::project::service::SecretStore::KeyFileIn(app.DataPath());
+    const auto bytes = base::Files::ReadAllBytes(key);
+    std::filesystem::permissions(key, std::filesystem::perms::none);
+    app.Run("restart");
+    User()->SetUserPassword("new-pass");
+    EXPECT_EQ(User()->UserPassword(), "new-pass");
+    std::filesystem::permissions(key, std::filesystem::perms::owner_read);
+    EXPECT_EQ(base::Files::ReadAllBytes(key), bytes);
+    app.Run("restart");
+    EXPECT_EQ(User()->UserPassword(), "s3cret-pass") << "the key still opens what it sealed";
+}
+
+TEST(UserModel, TheAppStartsOnDefaultsWhenAFolderStandsWherePrefsJsonBelongs) {
+    AppHarness app;
+    User()->SetUserAccount("kid");
+    const auto file = app.DataPath() / "prefs.json";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    LogCapture log;
+    ASSERT_NO_THROW(app.Run("restart"));
+    ASSERT_NO_THROW(app.Run("wait 1"));
+    EXPECT_EQ(log.Count("Error: PlayerPrefs"), 1);
+    EXPECT_EQ(User()->UserAccount(), "");
+    User()->SetUserAccount("other");
+    EXPECT_EQ(User()->UserAccount(), "other") << "kept in memory for the run";
+    EXPECT_EQ(log.Count("Error: PlayerPrefs"), 1) << "one line, not one a write";
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST(UserModel, AKeyWhoseMakingWasCutShortLeavesNothingAfterTheNextStart) {
+    AppHarness app;
+    const auto key = vexo::project::service::SecretStore::KeyFileIn(app.DataPath());
+    std::filesystem::create_directories(key.parent_path());
+    const auto stale =
+        key.parent_path() / (".prefs.key." + std::to_string(testing_support::EndedProcessId()) + ".0.tmp");
+    ASSERT_TRUE(base::Files::WriteAllBytesAtomic(stale, base::Bytes(32, 7)));
+    app.Run("restart");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    User()->SetUserPassword("pw");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(key.parent_path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.key"});
+    EXPECT_EQ(std::filesystem::file_size(key), 32u);
 }

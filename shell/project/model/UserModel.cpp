@@ -26,8 +26,12 @@ UserModel::UserModel(std::shared_ptr<ProjectModel> projectModel, std::shared_ptr
     // Passwords an earlier install stored in clear are sealed now.
     for (const char* key : {UserPasswordKey, LockPasswordKey}) {
         const std::string stored = Prefs().GetString(key);
-        if (Prefs().HasKey(key) && !stored.empty() && !service::SecretStore::IsSealed(stored))
-            SetSecret(key, stored);
+        if (!Prefs().HasKey(key) || stored.empty() || service::SecretStore::IsSealed(stored)) continue;
+        if (auto sealed = _secrets.Seal(stored))
+            Prefs().SetString(key, *sealed);
+        else
+            base::Log::Error(fmt::format("UserModel: {} stays stored as it is: it cannot be sealed, as {}",
+                                         key, _secrets.Problem()));
     }
 }
 
@@ -40,6 +44,7 @@ bool UserModel::IsSecretKey(const std::string& key) {
 }
 
 std::string UserModel::GetSecret(const char* key) const {
+    if (auto it = _unsealed.find(key); it != _unsealed.end()) return it->second;
     const std::string stored = Prefs().GetString(key);
     if (stored.empty() || !service::SecretStore::IsSealed(stored)) return stored;
     if (auto clear = _secrets.Open(stored)) return *clear;
@@ -48,7 +53,20 @@ std::string UserModel::GetSecret(const char* key) const {
 }
 
 void UserModel::SetSecret(const char* key, const std::string& clear) {
-    Prefs().SetString(key, clear.empty() ? std::string() : _secrets.Seal(clear));
+    _unsealed.erase(key);
+    if (clear.empty()) {
+        Prefs().SetString(key, "");
+        return;
+    }
+    if (auto sealed = _secrets.Seal(clear)) {
+        Prefs().SetString(key, *sealed);
+        return;
+    }
+    _unsealed[key] = clear;
+    base::Log::Error(fmt::format(
+        "UserModel: the new {} is kept for this run only and the stored one stays as it was: it cannot be "
+        "sealed, as {}",
+        key, _secrets.Problem()));
 }
 
 bool UserModel::GetBool(const char* key) const {

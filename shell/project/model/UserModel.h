@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ class LockModel;
 // The user's stored state: twelve values in the stored preferences, each read and written
 // directly on every access. The two passwords are stored sealed with the device's key for the
 // app; a password an earlier install stored in clear is read as it is and sealed at start.
+// When the key can be neither read nor made, nothing is written in clear: a stored password
+// stays as it was stored, a new one is kept in memory for this run only, and an error line
+// says so.
 class UserModel {
 public:
     static constexpr const char* DefaultLanguageKey = "DefaultLanguageKey";
@@ -79,6 +83,8 @@ private:
     std::shared_ptr<ProjectModel> _projectModel;
     std::shared_ptr<LockModel> _lockModel;
     mutable service::SecretStore _secrets;
+    // Passwords set in this run that could not be sealed, by key.
+    std::map<std::string, std::string> _unsealed;
 };
 
 }  // namespace vexo::project::model
