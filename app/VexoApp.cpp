@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/AppInstance.h"
@@ -88,12 +89,12 @@ public:
         using vexo::project::service::SecretStore;
         std::string sealed;
         if (!text.empty()) {
-            try {
-                SecretStore secrets(SecretStore::KeyFileIn(_engine.App().PersistentDataPath()));
-                sealed = secrets.Seal(text);
-            } catch (const std::exception& e) {
-                throw std::runtime_error(key + " was not stored: it cannot be sealed (" + e.what() + ")");
-            }
+            SecretStore secrets(SecretStore::KeyFileIn(_engine.App().PersistentDataPath()));
+            auto result = secrets.Seal(text);
+            if (!result)
+                throw std::runtime_error(key + " was not stored: it cannot be sealed (" + secrets.Problem() +
+                                         ")");
+            sealed = std::move(*result);
         }
         _engine.Prefs().SetString(key, sealed);
     }
