@@ -293,6 +293,28 @@ TEST(MergeTextures, MatchesThePlainFormulaOnOddSizes) {
     }
 }
 
+TEST(MergeTextures, MatchesThePlainFormulaForEveryChannelValueAndAlpha) {
+    // Every background byte (the column) under every overlay alpha (the row) with every overlay
+    // byte: 86 merges of three overlay bytes each, one a channel.
+    const auto background = MakeTexture(256, 256, Format::RGBA32, [](int x, int) {
+        const auto b = static_cast<std::uint8_t>(x);
+        return engine::Color32{b, b, b, 0};
+    });
+    for (int k = 0; k < 86; ++k) {
+        const auto overlay = MakeTexture(256, 256, Format::RGBA32, [k](int, int y) {
+            return engine::Color32{static_cast<std::uint8_t>(3 * k), static_cast<std::uint8_t>(3 * k + 1),
+                                   static_cast<std::uint8_t>((3 * k + 2) % 256),
+                                   static_cast<std::uint8_t>(y)};
+        });
+        const auto plain = PlainMerge(*background, *overlay);
+        const auto fast = ScreenshotHelper::MergeTextures(*background, *overlay)->GetPixels32();
+        engine::Texture2D portable(256, 256);
+        vexo::helper::TextureMerge::RunScalar(*background, *overlay, portable.RawData().data());
+        ASSERT_EQ(fast, plain) << "overlay bytes from " << 3 * k;
+        ASSERT_EQ(portable.GetPixels32(), plain) << "overlay bytes from " << 3 * k;
+    }
+}
+
 TEST(TextureExtension, ToSpriteCoversTheTexturePivotedAtItsCentre) {
     const auto texture = engine::Texture2D::Create(1024, 768);
     const auto sprite = vexo::extension::TextureExtension::ToSprite(texture);

@@ -60,23 +60,28 @@ inline std::vector<engine::Color32> PlainResampleAndCrop(const engine::Texture2D
     return out;
 }
 
-// The merge through the texture's colour reads and writes, column by column. The overlay takes
-// part where x >= bw - ow and y >= bh - oh and is read there shifted into its own bounds (its
-// top-right corner on the background's); with equal sizes that is the same pixel.
+// The merge through the texture's colour reads and writes. The overlay takes part where
+// x >= bw - ow and y >= bh - oh and is read there shifted into its own bounds (its top-right corner
+// on the background's); with equal sizes that is the same pixel.
 inline std::vector<engine::Color32> PlainMerge(const engine::Texture2D& background,
                                                const engine::Texture2D& overlay) {
     const int bw = background.Width(), bh = background.Height();
     const int ow = overlay.Width(), oh = overlay.Height();
-    engine::Texture2D result(bw, bh);
+    const std::vector<glm::vec4> b = background.GetPixels();
+    const std::vector<glm::vec4> o = overlay.GetPixels();
+    std::vector<glm::vec4> merged(b.size());
     for (int x = 0; x < bw; ++x) {
         for (int y = 0; y < bh; ++y) {
-            const glm::vec4 b = background.GetPixel(x, y);
-            glm::vec4 o{0, 0, 0, 0};
-            if (x >= bw - ow && y >= bh - oh) o = overlay.GetPixel(x - (bw - ow), y - (bh - oh));
-            const glm::vec3 rgb = glm::vec3(b) * (1 - o.a) + glm::vec3(o);
-            result.SetPixel(x, y, glm::vec4(rgb, 1));
+            const glm::vec4 bg = b[static_cast<std::size_t>(y * bw + x)];
+            glm::vec4 ov{0, 0, 0, 0};
+            if (x >= bw - ow && y >= bh - oh)
+                ov = o[static_cast<std::size_t>((y - (bh - oh)) * ow + (x - (bw - ow)))];
+            const glm::vec3 rgb = glm::vec3(bg) * (1 - ov.a) + glm::vec3(ov);
+            merged[static_cast<std::size_t>(y * bw + x)] = glm::vec4(rgb, 1);
         }
     }
+    engine::Texture2D result(bw, bh);
+    result.SetPixels(merged);
     return result.GetPixels32();
 }
 
