@@ -23,10 +23,18 @@ using testing_support::PlainMerge;
 using testing_support::PlainResampleAndCrop;
 using vexo::helper::CenterCrop;
 using vexo::helper::ScreenshotHelper;
+using vexo::helper::TextureResample;
 
 namespace {
 
 using Format = engine::TextureFormat;
+
+// How many pixels of `a` differ from those of `b` (of the same count).
+int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] == b[i] ? 0 : 1;
+    return differing;
+}
 
 engine::Color32 At(const engine::Texture2D& t, int x, int y) {
     return t.GetPixels32()[static_cast<std::size_t>(y * t.Width() + x)];
@@ -145,29 +153,37 @@ TEST(ResampleAndCrop, MatchesThePlainFormulaOnOddSizes) {
         int tw, th;
     };
     const std::vector<Case> cases = {
-        {37, 23, Format::RGBA32, 16, 11}, {23, 37, Format::RGB24, 16, 11},  {101, 57, Format::RGB24, 64, 47},
-        {13, 7, Format::ARGB32, 31, 17},  {3, 5, Format::RGBA32, 7, 7},     {1, 1, Format::RGB24, 5, 3},
-        {17, 17, Format::RGBA32, 9, 13},  {99, 33, Format::RGBA32, 33, 11}, {64, 48, Format::RGB24, 33, 25},
+        {37, 23, Format::RGBA32, 16, 11},
+        {23, 37, Format::RGB24, 16, 11},
+        {101, 57, Format::RGB24, 64, 47},
+        {13, 7, Format::ARGB32, 31, 17},
+        {3, 5, Format::RGBA32, 7, 7},
+        {1, 1, Format::RGB24, 5, 3},
+        {17, 17, Format::RGBA32, 9, 13},
+        {99, 33, Format::RGBA32, 33, 11},
+        {64, 48, Format::RGB24, 33, 25},
+        // A screen capture cut to the greeting card's shape, at a quarter of the size each way.
+        {480, 270, Format::RGB24, 256, 192},
+        {270, 480, Format::RGBA32, 256, 192},
     };
     unsigned seed = 1;
     for (const auto& c : cases) {
         const auto source = NoiseTexture(c.sw, c.sh, c.format, seed++);
         const auto before = source->GetPixels32();
         const auto fast = ScreenshotHelper::ResampleAndCrop(*source, c.tw, c.th)->GetPixels32();
-        // The portable loop too, which machines without a vector unit run.
-        engine::Texture2D portable(c.tw, c.th);
-        vexo::helper::TextureResample::RunScalar(*source, CenterCrop(c.sw, c.sh, c.tw, c.th), c.tw,
-                                                 portable.RawData().data());
-        const auto portablePixels = portable.GetPixels32();
         const auto plain = PlainResampleAndCrop(*source, c.tw, c.th);
         ASSERT_EQ(fast.size(), plain.size());
-        int differing = 0, portableDiffering = 0;
-        for (std::size_t i = 0; i < fast.size(); ++i) {
-            differing += fast[i] == plain[i] ? 0 : 1;
-            portableDiffering += portablePixels[i] == plain[i] ? 0 : 1;
+        EXPECT_EQ(Differing(fast, plain), 0) << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th;
+        // Every path this machine has, the portable loop that machines without a vector unit run
+        // among them.
+        for (const auto path : TextureResample::Paths()) {
+            engine::Texture2D out(c.tw, c.th);
+            TextureResample::Run(path, *source, CenterCrop(c.sw, c.sh, c.tw, c.th), c.tw,
+                                 out.RawData().data());
+            EXPECT_EQ(Differing(out.GetPixels32(), plain), 0)
+                << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th << " on path "
+                << static_cast<int>(path);
         }
-        EXPECT_EQ(differing, 0) << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th;
-        EXPECT_EQ(portableDiffering, 0) << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th;
         EXPECT_EQ(source->GetPixels32(), before);
     }
 }
