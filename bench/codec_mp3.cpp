@@ -6,9 +6,9 @@
 #include <numbers>
 #include <vector>
 
-#include "VoiceSamples.h"
 #include "codec/Mp3Encoder.h"
 #include "codec/Wav.h"
+#include "support/VoiceSamples.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kRate = 44100;
 constexpr int kSeconds = 30;
 
 std::vector<float> Recording() {
-    return bench_support::VoiceSamples(kRate, kSeconds);
+    return testing_support::VoiceSamples(kRate, kSeconds);
 }
 
 void BM_WavFromSamples(benchmark::State& state) {

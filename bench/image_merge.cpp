@@ -1,16 +1,15 @@
 // Laying the render of a page's model (RGBA, with transparency) over the page's background (an RGB
-// picture) at 1024 x 768, as the cloud scene does for each page. The "Plain" run is the same
-// arithmetic through the texture's colour reads and writes, column by column, for comparison.
+// picture) at 1024 x 768, as the cloud scene does for each page. The "Plain" run is the reference
+// formula the tests compare with, through the texture's colour reads and writes, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 #include <random>
 
-#include <glm/glm.hpp>
-
 #include "engine/Texture2D.h"
 #include "media/helper/ScreenshotHelper.h"
+#include "support/ImageReference.h"
 
 namespace {
 
@@ -49,15 +48,8 @@ void BM_MergeTextures1024x768Plain(benchmark::State& state) {
     const auto background = Picture(engine::TextureFormat::RGB24, 3);
     const auto overlay = Picture(engine::TextureFormat::ARGB32, 4);
     for (auto _ : state) {
-        engine::Texture2D result(kWidth, kHeight);
-        for (int x = 0; x < kWidth; ++x)
-            for (int y = 0; y < kHeight; ++y) {
-                const glm::vec4 b = background->GetPixel(x, y);
-                const glm::vec4 o = overlay->GetPixel(x, y);
-                result.SetPixel(x, y, glm::vec4(glm::vec3(b) * (1 - o.a) + glm::vec3(o), 1));
-            }
-        result.Apply();
-        benchmark::DoNotOptimize(result.RawData().data());
+        auto out = testing_support::PlainMerge(*background, *overlay);
+        benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

@@ -13,10 +13,10 @@
 #include <system_error>
 #include <vector>
 
-#include "VoiceSamples.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "media/helper/FileHelper.h"
+#include "support/VoiceSamples.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::unique_ptr<engine::Engine> MakeEngine(const DataFolder& data) {
 // A 30-second microphone clip with a voice-like sound.
 std::shared_ptr<engine::AudioClip> Recording() {
     auto clip = engine::AudioClip::Create("Microphone", kRate * kSeconds, 1, kRate);
-    const std::vector<float> samples = bench_support::VoiceSamples(kRate, kSeconds);
+    const std::vector<float> samples = testing_support::VoiceSamples(kRate, kSeconds);
     clip->SetData(samples, 0);
     return clip;
 }

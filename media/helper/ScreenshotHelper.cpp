@@ -38,7 +38,8 @@ void ScreenshotHelper::TakeScreenshot(std::function<void(std::shared_ptr<engine:
 
 std::shared_ptr<engine::Texture2D> ScreenshotHelper::MergeTextures(const engine::Texture2D& background,
                                                                    const engine::Texture2D& overlay) {
-    auto result = engine::Texture2D::Create(background.Width(), background.Height());
+    // Every pixel of the result is written.
+    auto result = engine::Texture2D::CreateForOverwrite(background.Width(), background.Height());
     TextureMerge::Run(background, overlay, result->RawData().data());
     result->Apply();
     return result;
@@ -51,7 +52,7 @@ std::shared_ptr<engine::Texture2D> ScreenshotHelper::ResampleAndCrop(const engin
     if (targetWidth <= 0 || targetHeight <= 0)
         throw std::invalid_argument("ResampleAndCrop needs a positive target size");
     const CenterCrop crop(source.Width(), source.Height(), targetWidth, targetHeight);
-    auto result = engine::Texture2D::Create(targetWidth, targetHeight);
+    auto result = engine::Texture2D::CreateForOverwrite(targetWidth, targetHeight);
     TextureResample::Run(source, crop, targetWidth, result->RawData().data());
     result->Apply(true);
     return result;

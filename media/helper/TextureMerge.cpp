@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,103 +11,95 @@
 namespace vexo::helper {
 namespace {
 
-// A colour channel as the texture reads it: byte / 255.
-inline float Unit(std::uint8_t channel) {
-    return static_cast<float>(channel) / 255.0f;
+// The formula on bytes. With B, O and A the channels over 255, a channel is stored as
+// round(255 · (B · (1 − A) + O)) limited to 255, that is O + round(B · (255 − A) / 255), the
+// addition limited to 255. Its exact value has a fraction of k / 255, never nearer to one half
+// than 1 / 510, far more than the single-precision steps of the float formula can move it; so
+// rounding the exact value, (B · (255 − A) + 127) div 255, gives the float formula's bytes for
+// every one of the 2^24 inputs.
+inline std::uint8_t Blend(std::uint8_t b, std::uint8_t o, std::uint8_t a) {
+    const unsigned kept = (b * (255u - a) + 127u) / 255u;
+    return static_cast<std::uint8_t>(std::min(255u, kept + o));
 }
 
-// A channel 0..1 stored as the texture stores a colour: clamped, times 255, rounded to the
-// nearest with halves away from zero (the fraction of a float below 256 is exact).
-inline std::uint8_t ToByte(float channel) {
-    const float t = std::clamp(channel, 0.0f, 1.0f) * 255.0f;
-    const int whole = static_cast<int>(t);
-    return static_cast<std::uint8_t>(whole + (t - static_cast<float>(whole) >= 0.5f ? 1 : 0));
-}
-
-// One pixel: colour = B × (1 − O.a) + O, alpha 1; `o` null where the overlay takes no part
-// (O = (0, 0, 0, 0)).
+// One pixel; `o` null where the overlay takes no part (O = (0, 0, 0, 0): the background's colour).
 template <int BgBpp, int OvBpp>
 inline void MergePixel(const std::uint8_t* b, const std::uint8_t* o, std::uint8_t* out) {
-    float keep = 1.0f - 0.0f;
-    float add[3] = {0, 0, 0};
     if (o) {
-        keep = 1.0f - (OvBpp == 4 ? Unit(o[OvBpp - 1]) : 1.0f);
-        add[0] = Unit(o[0]), add[1] = Unit(o[1]), add[2] = Unit(o[2]);
+        const std::uint8_t a = OvBpp == 4 ? o[3] : 255;
+        out[0] = Blend(b[0], o[0], a);
+        out[1] = Blend(b[1], o[1], a);
+        out[2] = Blend(b[2], o[2], a);
+    } else {
+        out[0] = b[0], out[1] = b[1], out[2] = b[2];
     }
-    out[0] = ToByte(Unit(b[0]) * keep + add[0]);
-    out[1] = ToByte(Unit(b[1]) * keep + add[1]);
-    out[2] = ToByte(Unit(b[2]) * keep + add[2]);
     out[3] = 255;
 }
 
 #if defined(__SSE2__)
 
-// Four pixels' channels, one pixel a lane.
-struct Channels {
-    __m128i r, g, b, a;
-};
+inline std::uint32_t Load32(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
 
+// Four pixels as four 32-bit lanes, r in the low byte. The fourth byte of an RGB pixel is not its
+// own (every caller sets or ignores that byte); the last pixel is read in three bytes, so that no
+// read passes the group's twelve bytes.
 template <int Bpp>
-inline Channels Load4(const std::uint8_t* p) {
+inline __m128i Load4(const std::uint8_t* p) {
     if constexpr (Bpp == 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i low = _mm_set1_epi32(0xFF);
-        return {_mm_and_si128(v, low), _mm_and_si128(_mm_srli_epi32(v, 8), low),
-                _mm_and_si128(_mm_srli_epi32(v, 16), low), _mm_srli_epi32(v, 24)};
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     } else {
-        return {_mm_setr_epi32(p[0], p[3], p[6], p[9]), _mm_setr_epi32(p[1], p[4], p[7], p[10]),
-                _mm_setr_epi32(p[2], p[5], p[8], p[11]), _mm_set1_epi32(255)};
+        const std::uint32_t last = p[9] | std::uint32_t{p[10]} << 8 | std::uint32_t{p[11]} << 16;
+        return _mm_setr_epi32(static_cast<int>(Load32(p)), static_cast<int>(Load32(p + 3)),
+                              static_cast<int>(Load32(p + 6)), static_cast<int>(last));
     }
 }
 
-inline __m128 Unit4(__m128i channel) {
-    return _mm_div_ps(_mm_cvtepi32_ps(channel), _mm_set1_ps(255.0f));
+// Blend on the eight 16-bit channels of two pixels, with (255 − A) in every channel of a pixel.
+inline __m128i Kept(__m128i background, __m128i inverseAlpha) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(background, inverseAlpha), _mm_set1_epi16(127));
+    // x div 255 = (x · 0x8081) >> 23 for every 16-bit x.
+    return _mm_srli_epi16(_mm_mulhi_epu16(sum, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
-// ToByte on four lanes (max and min are std::clamp for values that are never NaN).
-inline __m128i ToByte4(__m128 v) {
-    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
-    const __m128 t = _mm_mul_ps(v, _mm_set1_ps(255.0f));
-    const __m128i whole = _mm_cvttps_epi32(t);
-    const __m128 half = _mm_cmpge_ps(_mm_sub_ps(t, _mm_cvtepi32_ps(whole)), _mm_set1_ps(0.5f));
-    // A true lane of the comparison is all ones: -1.
-    return _mm_sub_epi32(whole, _mm_castps_si128(half));
-}
-
-// Four RGBA pixels from byte lanes, alpha 255.
-inline void Store4(__m128i r, __m128i g, __m128i b, std::uint8_t* out) {
-    __m128i v = _mm_or_si128(r, _mm_slli_epi32(g, 8));
-    v = _mm_or_si128(v, _mm_slli_epi32(b, 16));
-    v = _mm_or_si128(v, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+// 255 − A for the two pixels of eight 16-bit channels.
+inline __m128i InverseAlpha(__m128i overlay) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(overlay, 0xFF), 0xFF);
+    return _mm_sub_epi16(_mm_set1_epi16(255), alpha);
 }
 
 template <int BgBpp, int OvBpp>
 inline void Merge4(const std::uint8_t* bg, const std::uint8_t* ov, std::uint8_t* out) {
-    const Channels b = Load4<BgBpp>(bg);
-    __m128 keep = _mm_set1_ps(1.0f - 0.0f);
-    __m128 addR = _mm_setzero_ps(), addG = _mm_setzero_ps(), addB = _mm_setzero_ps();
-    if (ov) {
-        const Channels o = Load4<OvBpp>(ov);
-        keep = _mm_sub_ps(_mm_set1_ps(1.0f), OvBpp == 4 ? Unit4(o.a) : _mm_set1_ps(1.0f));
-        addR = Unit4(o.r), addG = Unit4(o.g), addB = Unit4(o.b);
+    const __m128i b = Load4<BgBpp>(bg);
+    __m128i result;
+    if (!ov) {
+        result = b;
+    } else if constexpr (OvBpp == 3) {
+        // An opaque overlay: B · 0 + O.
+        result = Load4<OvBpp>(ov);
+    } else {
+        const __m128i o = Load4<OvBpp>(ov);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low = Kept(_mm_unpacklo_epi8(b, zero), InverseAlpha(_mm_unpacklo_epi8(o, zero)));
+        const __m128i high = Kept(_mm_unpackhi_epi8(b, zero), InverseAlpha(_mm_unpackhi_epi8(o, zero)));
+        result = _mm_adds_epu8(_mm_packus_epi16(low, high), o);
     }
-    Store4(ToByte4(_mm_add_ps(_mm_mul_ps(Unit4(b.r), keep), addR)),
-           ToByte4(_mm_add_ps(_mm_mul_ps(Unit4(b.g), keep), addG)),
-           ToByte4(_mm_add_ps(_mm_mul_ps(Unit4(b.b), keep), addB)), out);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(result, opaque));
 }
 
 #endif
 
 // Columns [from, to) of one row: background pixels from `bg`, overlay pixels from `ov` (null:
-// none), RGBA out; all three pointers at column `from`. The last pixels of a row go one at a
-// time, so that no read passes the end of a row.
+// none), RGBA out; all three pointers at column `from`.
 template <int BgBpp, int OvBpp, bool Vector>
 void MergeSpan(const std::uint8_t* bg, const std::uint8_t* ov, int from, int to, std::uint8_t* out) {
     int x = from;
 #if defined(__SSE2__)
     if constexpr (Vector) {
-        // A 16-byte load of four RGBA pixels, or twelve bytes of RGB read lane by lane.
         for (; x + 4 <= to; x += 4, bg += 4 * BgBpp, out += 16) {
             Merge4<BgBpp, OvBpp>(bg, ov, out);
             if (ov) ov += 4 * OvBpp;

@@ -50,10 +50,11 @@ LamePtr MakeEncoder(int channels, int frequency) {
     lame_set_msgf(gfp.get(), ReportToTrace);
     lame_set_num_channels(gfp.get(), channels);
     lame_set_in_samplerate(gfp.get(), frequency);
-    lame_set_out_samplerate(gfp.get(), frequency);
+    // No output rate: as with the command line's "-V9", LAME picks the rate that suits the
+    // preset's band width (22.05 kHz for a 44.1 kHz input), where the lowest bit rate is lower.
     lame_set_mode(gfp.get(), channels == 1 ? MONO : JOINT_STEREO);
     lame_set_VBR(gfp.get(), vbr_default);
-    lame_set_VBR_quality(gfp.get(), 9.0f);
+    if (lame_set_preset(gfp.get(), V9) != V9) return nullptr;
     lame_set_bWriteVbrTag(gfp.get(), 1);
     lame_set_write_id3tag_automatic(gfp.get(), 0);
     if (lame_init_params(gfp.get()) < 0) return nullptr;
@@ -74,10 +75,11 @@ std::optional<base::Bytes> EncodeMp3(const WavData& pcm) {
     const LamePtr gfp = MakeEncoder(channels, pcm.frequency);
     if (!gfp) return Fail("LAME refused the parameters");
 
-    // Quality 9 stays under 64 kbit/s (8000 bytes a second); reserving that saves reallocations.
+    // The V9 preset stays under 32 kbit/s (4000 bytes a second) on speech; reserving that saves
+    // reallocations.
     const std::size_t frameCount = pcm.samples.size() / static_cast<std::size_t>(channels);
     base::Bytes out;
-    out.reserve(frameCount * 8000 / static_cast<std::size_t>(pcm.frequency) + kOutChunkBytes);
+    out.reserve(frameCount * 4000 / static_cast<std::size_t>(pcm.frequency) + kOutChunkBytes);
     std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames * channels));
     std::vector<unsigned char> encoded(kOutChunkBytes);
     const auto append = [&](int produced) {

@@ -41,11 +41,22 @@ codec::PixelFormat ToCodec(TextureFormat format) {
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : _format(format), _mipChain(mipChain) {
     if (width < 0 || height < 0) throw std::invalid_argument("a texture cannot have a negative size");
-    Store(width, height, format, std::vector<std::uint8_t>(PixelBytes(width, height, format), 0));
+    Allocate(width, height, format, true);
+}
+
+Texture2D::Texture2D(ForOverwrite, int width, int height, TextureFormat format, bool mipChain)
+    : _format(format), _mipChain(mipChain) {
+    if (width < 0 || height < 0) throw std::invalid_argument("a texture cannot have a negative size");
+    Allocate(width, height, format, false);
 }
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
     return std::make_shared<Texture2D>(width, height, format, mipChain);
+}
+
+std::shared_ptr<Texture2D> Texture2D::CreateForOverwrite(int width, int height, TextureFormat format,
+                                                         bool mipChain) {
+    return std::make_shared<Texture2D>(ForOverwrite{}, width, height, format, mipChain);
 }
 
 int Texture2D::MipmapCount() const {
@@ -75,13 +86,13 @@ std::size_t Texture2D::Offset(int x, int y) const {
 }
 
 glm::vec4 Texture2D::ReadAt(std::size_t offset) const {
-    const std::uint8_t* p = _pixels.data() + offset;
+    const std::uint8_t* p = _pixels.get() + offset;
     const float a = _format == TextureFormat::RGB24 ? 1.0f : ToUnit(p[3]);
     return {ToUnit(p[0]), ToUnit(p[1]), ToUnit(p[2]), a};
 }
 
 void Texture2D::WriteAt(std::size_t offset, glm::vec4 color) {
-    std::uint8_t* p = _pixels.data() + offset;
+    std::uint8_t* p = _pixels.get() + offset;
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);
     p[2] = ToByte(color.b);
@@ -116,7 +127,7 @@ glm::vec4 Texture2D::GetPixelBilinear(float u, float v) const {
 std::vector<glm::vec4> Texture2D::GetPixels() const {
     CheckAccess();
     const auto bpp = static_cast<std::size_t>(BytesPerPixel(_format));
-    std::vector<glm::vec4> out(_pixels.size() / bpp);
+    std::vector<glm::vec4> out(_byteCount / bpp);
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = ReadAt(i * bpp);
     return out;
 }
@@ -124,9 +135,9 @@ std::vector<glm::vec4> Texture2D::GetPixels() const {
 std::vector<Color32> Texture2D::GetPixels32() const {
     CheckAccess();
     const auto bpp = static_cast<std::size_t>(BytesPerPixel(_format));
-    std::vector<Color32> out(_pixels.size() / bpp);
+    std::vector<Color32> out(_byteCount / bpp);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::uint8_t* p = _pixels.data() + i * bpp;
+        const std::uint8_t* p = _pixels.get() + i * bpp;
         out[i] = {p[0], p[1], p[2], bpp == 4 ? p[3] : std::uint8_t{255}};
     }
     return out;
@@ -135,7 +146,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 void Texture2D::SetPixels(std::span<const glm::vec4> colors) {
     CheckAccess();
     const auto bpp = static_cast<std::size_t>(BytesPerPixel(_format));
-    if (colors.size() * bpp != _pixels.size())
+    if (colors.size() * bpp != _byteCount)
         throw std::invalid_argument("SetPixels on texture '" + _name +
                                     "' needs exactly width * height colours");
     for (std::size_t i = 0; i < colors.size(); ++i) WriteAt(i * bpp, colors[i]);
@@ -144,11 +155,11 @@ void Texture2D::SetPixels(std::span<const glm::vec4> colors) {
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
     CheckAccess();
     const auto bpp = static_cast<std::size_t>(BytesPerPixel(_format));
-    if (colors.size() * bpp != _pixels.size())
+    if (colors.size() * bpp != _byteCount)
         throw std::invalid_argument("SetPixels32 on texture '" + _name +
                                     "' needs exactly width * height colours");
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        std::uint8_t* p = _pixels.data() + i * bpp;
+        std::uint8_t* p = _pixels.get() + i * bpp;
         p[0] = colors[i].r;
         p[1] = colors[i].g;
         p[2] = colors[i].b;
@@ -158,21 +169,21 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
 
 std::span<std::uint8_t> Texture2D::RawData() {
     CheckAccess();
-    return _pixels;
+    return {_pixels.get(), _byteCount};
 }
 
 std::span<const std::uint8_t> Texture2D::RawData() const {
     CheckAccess();
-    return _pixels;
+    return {_pixels.get(), _byteCount};
 }
 
 void Texture2D::LoadRawTextureData(std::span<const std::uint8_t> bytes) {
     CheckAccess();
-    if (bytes.size() != _pixels.size())
+    if (bytes.size() != _byteCount)
         throw std::invalid_argument("LoadRawTextureData on texture '" + _name + "' got " +
                                     std::to_string(bytes.size()) + " bytes, needs " +
-                                    std::to_string(_pixels.size()));
-    std::copy(bytes.begin(), bytes.end(), _pixels.begin());
+                                    std::to_string(_byteCount));
+    std::copy(bytes.begin(), bytes.end(), _pixels.get());
 }
 
 void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
@@ -185,24 +196,31 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool h
     if (!IsAlive() || width < 0 || height < 0) return false;
     _mipChain = hasMipMap;
     _readable = true;
-    Store(width, height, format, std::vector<std::uint8_t>(PixelBytes(width, height, format), 0));
+    Allocate(width, height, format, true);
     return true;
 }
 
 codec::Image Texture2D::ToImage() const {
     CheckAccess();
-    codec::Image img{_width, _height, ToCodec(_format), _pixels};
-    codec::FlipRows(img);
+    // Row by row from the top, in one pass.
+    codec::Image img{_width, _height, ToCodec(_format), {}};
+    img.pixels.reserve(_byteCount);
+    const std::size_t stride = PixelBytes(_width, 1, _format);
+    for (std::size_t at = _byteCount; at >= stride && stride > 0; at -= stride)
+        img.pixels.insert(img.pixels.end(), _pixels.get() + (at - stride), _pixels.get() + at);
     return img;
 }
 
 bool Texture2D::CopyFromImage(const codec::Image& image) {
     if (!IsAlive() || !codec::IsWellFormed(image)) return false;
-    codec::Image flipped = image;
-    codec::FlipRows(flipped);
     const TextureFormat format =
         image.format == codec::PixelFormat::RGB24 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
-    Store(image.width, image.height, format, std::move(flipped.pixels));
+    Allocate(image.width, image.height, format, false);
+    // The codec's rows are top-down, ours bottom-up.
+    const std::size_t stride = PixelBytes(_width, 1, _format);
+    const std::uint8_t* from = image.pixels.data() + _byteCount;
+    for (std::size_t at = 0; at < _byteCount; at += stride, from -= stride)
+        std::copy(from - stride, from, _pixels.get() + at);
     _readable = true;
     return true;
 }
@@ -241,18 +259,22 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, bool markNonReada
     return true;
 }
 
-void Texture2D::Store(int width, int height, TextureFormat format, std::vector<std::uint8_t> pixels) {
+void Texture2D::Allocate(int width, int height, TextureFormat format, bool clear) {
+    const std::size_t bytes = PixelBytes(width, height, format);
+    _pixels = clear ? std::make_unique<std::uint8_t[]>(bytes)
+                    : std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    _byteCount = bytes;
     _width = width;
     _height = height;
     _format = format;
-    _pixels = std::move(pixels);
 }
 
 void Texture2D::Release() {
     if (!IsAlive()) return;
     _width = 0;
     _height = 0;
-    _pixels = {};
+    _pixels.reset();
+    _byteCount = 0;
     Invalidate();
 }
 

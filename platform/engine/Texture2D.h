@@ -40,7 +40,8 @@ constexpr int BytesPerPixel(TextureFormat format) {
 
 // A picture in memory. Rows are stored from the bottom up: row 0 is the bottom of the picture
 // and (0, 0) its bottom-left pixel, as in the engine's screen and texture coordinates (the codec's
-// pictures are top-down; encoding and loading flip them). A new texture is transparent black.
+// pictures are top-down; encoding and loading flip them). A new texture is transparent black,
+// except one made by CreateForOverwrite.
 //
 // Colours are glm::vec4 (r, g, b, a in 0..1; rounded to the nearest byte when stored) or Color32.
 // An RGB24 texture reads alpha as 1 and ignores the alpha it is given.
@@ -53,12 +54,24 @@ constexpr int BytesPerPixel(TextureFormat format) {
 // DestroyAsset frees the pixels and marks the texture gone: it then reports a size of 0, and
 // reading, writing or encoding its pixels raises GoneReferenceError.
 class Texture2D : public Object {
+    // Lets only this class ask for pixels left unset (see CreateForOverwrite).
+    class ForOverwrite {
+        friend class Texture2D;
+        ForOverwrite() = default;
+    };
+
 public:
     // Throws std::invalid_argument for a negative size.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+    Texture2D(ForOverwrite, int width, int height, TextureFormat format, bool mipChain);
     static std::shared_ptr<Texture2D> Create(int width, int height,
                                              TextureFormat format = TextureFormat::RGBA32,
                                              bool mipChain = true);
+    // The same without clearing the pixels first, for a texture that the caller fills whole
+    // (through RawData) before anything reads it: what its pixels hold until then is unspecified.
+    static std::shared_ptr<Texture2D> CreateForOverwrite(int width, int height,
+                                                         TextureFormat format = TextureFormat::RGBA32,
+                                                         bool mipChain = true);
 
     const std::string& Name() const override { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -92,7 +105,7 @@ public:
     // Replaces the bytes; throws std::invalid_argument unless the size matches.
     void LoadRawTextureData(std::span<const std::uint8_t> bytes);
     // The bytes the renderer samples; readable or not (empty once destroyed).
-    std::span<const std::uint8_t> GpuData() const { return _pixels; }
+    std::span<const std::uint8_t> GpuData() const { return {_pixels.get(), _byteCount}; }
 
     // Records an upload (see above); makeNoLongerReadable blocks later pixel access.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
@@ -127,7 +140,8 @@ private:
     int Wrap(int v, int size) const;
     glm::vec4 ReadAt(std::size_t offset) const;
     void WriteAt(std::size_t offset, glm::vec4 color);
-    void Store(int width, int height, TextureFormat format, std::vector<std::uint8_t> pixels);
+    // A new size and format with pixels allocated for them, cleared or left unset.
+    void Allocate(int width, int height, TextureFormat format, bool clear);
 
     std::string _name;
     int _width = 0;
@@ -137,7 +151,9 @@ private:
     TextureWrapMode _wrapMode = TextureWrapMode::Repeat;
     bool _readable = true;
     int _applyCount = 0;
-    std::vector<std::uint8_t> _pixels;
+    // Not a std::vector, which would clear pixels that are about to be overwritten.
+    std::unique_ptr<std::uint8_t[]> _pixels;
+    std::size_t _byteCount = 0;
 };
 
 // Frees the texture's pixels and marks it gone (see Texture2D). Destroying twice is harmless;

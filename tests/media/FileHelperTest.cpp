@@ -204,8 +204,9 @@ TEST_F(FileHelperTest, RecordingsRoundTripThroughMp3) {
         double seconds;
         int channels;
         int frequency;
+        int loadedFrequency;  // the rate the V9 preset encodes at
     };
-    const std::vector<Case> cases{{1.5, 1, 44100}, {0.5, 2, 22050}};
+    const std::vector<Case> cases{{1.5, 1, 44100, 22050}, {0.5, 2, 22050, 22050}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channels);
         const auto clip = ToneClip(c.seconds, 440, 0.5, c.channels, c.frequency);
@@ -222,8 +223,9 @@ TEST_F(FileHelperTest, RecordingsRoundTripThroughMp3) {
         EXPECT_EQ(log.Lines(), std::vector<std::string>{path.string()});
         EXPECT_EQ(loaded->Name(), "page-2");
         EXPECT_EQ(loaded->Channels(), c.channels);
-        EXPECT_EQ(loaded->Frequency(), c.frequency);
-        EXPECT_NEAR(loaded->Samples(), clip->Samples(), 1152);
+        EXPECT_EQ(loaded->Frequency(), c.loadedFrequency);
+        // As long as the recording, to the millisecond, whatever the rate.
+        EXPECT_NEAR(loaded->Length(), clip->Length(), 0.001);
         EXPECT_NEAR(media_test::Rms(*loaded, 0, loaded->Samples()), 0.5 / std::sqrt(2.0), 0.05);
     }
 }

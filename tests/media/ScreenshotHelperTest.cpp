@@ -12,82 +12,28 @@
 #include "media/helper/ScreenshotHelper.h"
 #include "media/helper/TextureMerge.h"
 #include "media/helper/TextureResample.h"
+#include "support/ImageReference.h"
 #include "support/TestEngine.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 
 using image_test::MakeTexture;
 using image_test::NoiseTexture;
+using testing_support::PlainMerge;
+using testing_support::PlainResampleAndCrop;
 using vexo::helper::CenterCrop;
 using vexo::helper::ScreenshotHelper;
+using vexo::helper::TextureResample;
 
 namespace {
 
 using Format = engine::TextureFormat;
 
-// The crop-and-resample as written out step by step, pixel by pixel, straight from the source's
-// 8-bit pixels: the reference the fast path must match exactly.
-std::vector<engine::Color32> PlainResampleAndCrop(const engine::Texture2D& source, int tw, int th) {
-    const int sw = source.Width(), sh = source.Height();
-    const float sourceAspect = static_cast<float>(sw) / static_cast<float>(sh);
-    const float targetAspect = static_cast<float>(tw) / static_cast<float>(th);
-    float scale;
-    int cropX = 0, cropY = 0;
-    if (sourceAspect > targetAspect) {
-        scale = static_cast<float>(th) / static_cast<float>(sh);
-        cropX = static_cast<int>((static_cast<float>(sw) - targetAspect * static_cast<float>(sh)) * 0.5f);
-    } else {
-        scale = static_cast<float>(tw) / static_cast<float>(sw);
-        cropY = static_cast<int>((static_cast<float>(sh) - static_cast<float>(sw) / targetAspect) * 0.5f);
-    }
-    const std::vector<engine::Color32> pixels = source.GetPixels32();
-    const auto p = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * sw + x)]; };
-    std::vector<engine::Color32> out(static_cast<std::size_t>(tw * th));
-    for (int y = 0; y < th; ++y) {
-        for (int x = 0; x < tw; ++x) {
-            float sx = static_cast<float>(cropX) + static_cast<float>(x) / scale;
-            float sy = static_cast<float>(cropY) + static_cast<float>(y) / scale;
-            int x0 = static_cast<int>(sx);
-            if (x0 >= sw) x0 = sw - 1, sx = static_cast<float>(sw - 1);
-            const float fx = sx - static_cast<float>(x0);
-            const int x1 = std::min(x0 + 1, sw - 1);
-            int y0 = static_cast<int>(sy);
-            if (y0 >= sh) y0 = sh - 1, sy = static_cast<float>(sh - 1);
-            const float fy = sy - static_cast<float>(y0);
-            const int y1 = std::min(y0 + 1, sh - 1);
-            const auto channel = [&](std::uint8_t engine::Color32::*c) {
-                const float v = (1 - fy) * (1 - fx) * static_cast<float>(p(x0, y0).*c) +
-                                fy * (1 - fx) * static_cast<float>(p(x0, y1).*c) +
-                                (1 - fy) * fx * static_cast<float>(p(x1, y0).*c) +
-                                fy * fx * static_cast<float>(p(x1, y1).*c);
-                return static_cast<std::uint8_t>(static_cast<int>(v));
-            };
-            out[static_cast<std::size_t>(y * tw + x)] = {
-                channel(&engine::Color32::r), channel(&engine::Color32::g), channel(&engine::Color32::b),
-                channel(&engine::Color32::a)};
-        }
-    }
-    return out;
-}
-
-// The merge as written out through the texture's colour reads and writes, column by column. The
-// overlay takes part where x >= bw - ow and y >= bh - oh and is read there shifted into its own
-// bounds (its top-right corner on the background's); with equal sizes that is the same pixel.
-std::vector<engine::Color32> PlainMerge(const engine::Texture2D& background,
-                                        const engine::Texture2D& overlay) {
-    const int bw = background.Width(), bh = background.Height();
-    const int ow = overlay.Width(), oh = overlay.Height();
-    engine::Texture2D result(bw, bh);
-    for (int x = 0; x < bw; ++x) {
-        for (int y = 0; y < bh; ++y) {
-            const glm::vec4 b = background.GetPixel(x, y);
-            glm::vec4 o{0, 0, 0, 0};
-            if (x >= bw - ow && y >= bh - oh) o = overlay.GetPixel(x - (bw - ow), y - (bh - oh));
-            const glm::vec3 rgb = glm::vec3(b) * (1 - o.a) + glm::vec3(o);
-            result.SetPixel(x, y, glm::vec4(rgb, 1));
-        }
-    }
-    return result.GetPixels32();
+// How many pixels of `a` differ from those of `b` (of the same count).
+int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] == b[i] ? 0 : 1;
+    return differing;
 }
 
 engine::Color32 At(const engine::Texture2D& t, int x, int y) {
@@ -207,29 +153,37 @@ TEST(ResampleAndCrop, MatchesThePlainFormulaOnOddSizes) {
         int tw, th;
     };
     const std::vector<Case> cases = {
-        {37, 23, Format::RGBA32, 16, 11}, {23, 37, Format::RGB24, 16, 11},  {101, 57, Format::RGB24, 64, 47},
-        {13, 7, Format::ARGB32, 31, 17},  {3, 5, Format::RGBA32, 7, 7},     {1, 1, Format::RGB24, 5, 3},
-        {17, 17, Format::RGBA32, 9, 13},  {99, 33, Format::RGBA32, 33, 11}, {64, 48, Format::RGB24, 33, 25},
+        {37, 23, Format::RGBA32, 16, 11},
+        {23, 37, Format::RGB24, 16, 11},
+        {101, 57, Format::RGB24, 64, 47},
+        {13, 7, Format::ARGB32, 31, 17},
+        {3, 5, Format::RGBA32, 7, 7},
+        {1, 1, Format::RGB24, 5, 3},
+        {17, 17, Format::RGBA32, 9, 13},
+        {99, 33, Format::RGBA32, 33, 11},
+        {64, 48, Format::RGB24, 33, 25},
+        // A screen capture cut to the greeting card's shape, at a quarter of the size each way.
+        {480, 270, Format::RGB24, 256, 192},
+        {270, 480, Format::RGBA32, 256, 192},
     };
     unsigned seed = 1;
     for (const auto& c : cases) {
         const auto source = NoiseTexture(c.sw, c.sh, c.format, seed++);
         const auto before = source->GetPixels32();
         const auto fast = ScreenshotHelper::ResampleAndCrop(*source, c.tw, c.th)->GetPixels32();
-        // The portable loop too, which machines without a vector unit run.
-        engine::Texture2D portable(c.tw, c.th);
-        vexo::helper::TextureResample::RunScalar(*source, CenterCrop(c.sw, c.sh, c.tw, c.th), c.tw,
-                                                 portable.RawData().data());
-        const auto portablePixels = portable.GetPixels32();
         const auto plain = PlainResampleAndCrop(*source, c.tw, c.th);
         ASSERT_EQ(fast.size(), plain.size());
-        int differing = 0, portableDiffering = 0;
-        for (std::size_t i = 0; i < fast.size(); ++i) {
-            differing += fast[i] == plain[i] ? 0 : 1;
-            portableDiffering += portablePixels[i] == plain[i] ? 0 : 1;
+        EXPECT_EQ(Differing(fast, plain), 0) << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th;
+        // Every path this machine has, the portable loop that machines without a vector unit run
+        // among them.
+        for (const auto path : TextureResample::Paths()) {
+            engine::Texture2D out(c.tw, c.th);
+            TextureResample::Run(path, *source, CenterCrop(c.sw, c.sh, c.tw, c.th), c.tw,
+                                 out.RawData().data());
+            EXPECT_EQ(Differing(out.GetPixels32(), plain), 0)
+                << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th << " on path "
+                << static_cast<int>(path);
         }
-        EXPECT_EQ(differing, 0) << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th;
-        EXPECT_EQ(portableDiffering, 0) << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th;
         EXPECT_EQ(source->GetPixels32(), before);
     }
 }
@@ -352,6 +306,28 @@ TEST(MergeTextures, MatchesThePlainFormulaOnOddSizes) {
         EXPECT_EQ(differing, 0) << c.bw << "x" << c.bh << " with " << c.ow << "x" << c.oh;
         EXPECT_EQ(portableDiffering, 0) << c.bw << "x" << c.bh << " with " << c.ow << "x" << c.oh;
         EXPECT_EQ(overlay->GetPixels32(), before);
+    }
+}
+
+TEST(MergeTextures, MatchesThePlainFormulaForEveryChannelValueAndAlpha) {
+    // Every background byte (the column) under every overlay alpha (the row) with every overlay
+    // byte: 86 merges of three overlay bytes each, one a channel.
+    const auto background = MakeTexture(256, 256, Format::RGBA32, [](int x, int) {
+        const auto b = static_cast<std::uint8_t>(x);
+        return engine::Color32{b, b, b, 0};
+    });
+    for (int k = 0; k < 86; ++k) {
+        const auto overlay = MakeTexture(256, 256, Format::RGBA32, [k](int, int y) {
+            return engine::Color32{static_cast<std::uint8_t>(3 * k), static_cast<std::uint8_t>(3 * k + 1),
+                                   static_cast<std::uint8_t>((3 * k + 2) % 256),
+                                   static_cast<std::uint8_t>(y)};
+        });
+        const auto plain = PlainMerge(*background, *overlay);
+        const auto fast = ScreenshotHelper::MergeTextures(*background, *overlay)->GetPixels32();
+        engine::Texture2D portable(256, 256);
+        vexo::helper::TextureMerge::RunScalar(*background, *overlay, portable.RawData().data());
+        ASSERT_EQ(fast, plain) << "overlay bytes from " << 3 * k;
+        ASSERT_EQ(portable.GetPixels32(), plain) << "overlay bytes from " << 3 * k;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "codec/Mp3Decoder.h"
 #include "codec/Mp3Encoder.h"
 #include "codec/Wav.h"
+#include "support/VoiceSamples.h"
 
 namespace {
 
@@ -61,19 +62,42 @@ TEST(Mp3Encode, WritesVbrFramesWithATagFirst) {
     EXPECT_LT(mp3->size(), 16000u);
 }
 
+TEST(Mp3Encode, AVoiceRecordingIsAsSmallAsTheV9Preset) {
+    // A page's 30 s recording at the recorder's 44.1 kHz. With the output rate left to LAME, as
+    // the command line leaves it, the V9 preset encodes at 22.05 kHz: about 44,000 bytes of this
+    // sound, where "lame -V9" makes 47,659. Kept at 44.1 kHz, MPEG-1's 32 kbit/s floor binds and
+    // the file is 2.5 times the size of the command line's.
+    constexpr int kSeconds = 30;
+    const WavData in{1, 44100, testing_support::VoiceSamples(44100, kSeconds)};
+    const auto mp3 = codec::EncodeMp3(in);
+    ASSERT_TRUE(mp3.has_value());
+    EXPECT_LT(mp3->size(), 50000u);
+    EXPECT_GT(mp3->size(), 20000u);
+
+    const auto out = codec::DecodeMp3(*mp3);
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(out->channels, 1);
+    EXPECT_EQ(out->frequency, 22050);
+    // The delay and padding are trimmed at the output rate too: the same 30 s, to the sample.
+    EXPECT_EQ(static_cast<long>(out->samples.size()), static_cast<long>(kSeconds) * out->frequency);
+    EXPECT_NEAR(codec_test::Rms(out->samples), codec_test::Rms(in.samples),
+                0.1 * codec_test::Rms(in.samples));
+}
+
 TEST(Mp3RoundTrip, KeepsFormatLengthAndEnergy) {
     struct Case {
         std::string name;
         std::vector<double> hz;  // one tone a channel; 0 is silence
         int rate;
         double seconds;
+        int outRate;  // what the V9 preset picks
     };
     const std::vector<Case> cases = {
-        {"mono 44.1 kHz", {440.0}, 44100, 1.0},
-        {"stereo 44.1 kHz, right silent", {440.0, 0.0}, 44100, 1.0},
-        {"stereo 48 kHz, left silent", {0.0, 660.0}, 48000, 0.5},
-        {"mono 22.05 kHz", {300.0}, 22050, 1.0},
-        {"mono 16 kHz, shorter than a frame", {300.0}, 16000, 0.02},
+        {"mono 44.1 kHz", {440.0}, 44100, 1.0, 22050},
+        {"stereo 44.1 kHz, right silent", {440.0, 0.0}, 44100, 1.0, 22050},
+        {"stereo 48 kHz, left silent", {0.0, 660.0}, 48000, 0.5, 22050},
+        {"mono 22.05 kHz", {300.0}, 22050, 1.0, 22050},
+        {"mono 16 kHz, shorter than a frame", {300.0}, 16000, 0.02, 16000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,10 +107,11 @@ TEST(Mp3RoundTrip, KeepsFormatLengthAndEnergy) {
         const auto out = codec::DecodeMp3(*mp3);
         ASSERT_TRUE(out.has_value());
         EXPECT_EQ(out->channels, in.channels);
-        EXPECT_EQ(out->frequency, in.frequency);
+        EXPECT_EQ(out->frequency, c.outRate);
+        // The same length in time, counted in frames of the output rate.
         const long inFrames = static_cast<long>(in.samples.size()) / in.channels;
         const long outFrames = static_cast<long>(out->samples.size()) / out->channels;
-        EXPECT_NEAR(outFrames, inFrames, kLengthTolerance);
+        EXPECT_NEAR(outFrames, inFrames * c.outRate / c.rate, kLengthTolerance);
         for (int ch = 0; ch < in.channels; ++ch) {
             const double rmsIn = codec_test::Rms(in.samples, in.channels, ch);
             const double rmsOut = codec_test::Rms(out->samples, out->channels, ch);
@@ -101,28 +126,48 @@ TEST(Mp3RoundTrip, KeepsFormatLengthAndEnergy) {
 }
 
 TEST(Mp3RoundTrip, TrimsEncoderDelaySoTheToneLinesUp) {
-    const WavData in = Pcm({440.0}, 44100, 1.0);
-    const auto out = codec::DecodeMp3(*codec::EncodeMp3(in));
-    ASSERT_TRUE(out.has_value());
-    ASSERT_EQ(out->samples.size(), in.samples.size());
-    // Without trimming, the decoded tone would be shifted by LAME's delay (over 500 samples) and
-    // out of phase with the input.
-    double dot = 0.0;
-    for (std::size_t i = 0; i < in.samples.size(); ++i) dot += double{in.samples[i]} * out->samples[i];
-    const double correlation = dot / (codec_test::Rms(in.samples) * codec_test::Rms(out->samples) *
-                                      static_cast<double>(in.samples.size()));
-    EXPECT_GT(correlation, 0.95);
+    // At 44.1 kHz LAME resamples to 22.05 kHz on the way; at 22.05 kHz it does not.
+    for (const int rate : {44100, 22050}) {
+        SCOPED_TRACE(rate);
+        const WavData in = Pcm({440.0}, rate, 1.0);
+        const auto out = codec::DecodeMp3(*codec::EncodeMp3(in));
+        ASSERT_TRUE(out.has_value());
+        ASSERT_EQ(out->frequency, 22050);
+        // The input's tone as heard at the output rate.
+        const WavData heard = Pcm({440.0}, out->frequency, 1.0);
+        ASSERT_EQ(out->samples.size(), heard.samples.size());
+        // Without trimming, the decoded tone would be shifted by LAME's delay (over 500 samples)
+        // and out of phase with the input.
+        double dot = 0.0;
+        for (std::size_t i = 0; i < heard.samples.size(); ++i)
+            dot += double{heard.samples[i]} * out->samples[i];
+        const double correlation = dot / (codec_test::Rms(heard.samples) * codec_test::Rms(out->samples) *
+                                          static_cast<double>(heard.samples.size()));
+        EXPECT_GT(correlation, 0.95);
+    }
 }
 
-TEST(Mp3RoundTrip, EmptyClipStaysEmpty) {
-    const auto mp3 = codec::EncodeMp3(WavData{1, 44100, {}});
-    ASSERT_TRUE(mp3.has_value());
-    ASSERT_TRUE(StartsWithFrameSync(*mp3));
-    const auto out = codec::DecodeMp3(*mp3);
-    ASSERT_TRUE(out.has_value());
-    EXPECT_EQ(out->channels, 1);
-    EXPECT_EQ(out->frequency, 44100);
-    EXPECT_TRUE(out->samples.empty());
+TEST(Mp3RoundTrip, EmptyClipStaysSilentAndAlmostEmpty) {
+    struct Case {
+        int rate;
+        std::size_t samples;
+    };
+    // Without resampling an empty clip decodes to nothing. LAME's resampler gives at least 8
+    // samples (0.4 ms at 22.05 kHz) of output, so a clip of under 16 samples at 44.1 kHz comes
+    // back as 8 silent ones.
+    const std::vector<Case> cases = {{22050, 0}, {16000, 0}, {44100, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        const auto mp3 = codec::EncodeMp3(WavData{1, c.rate, {}});
+        ASSERT_TRUE(mp3.has_value());
+        ASSERT_TRUE(StartsWithFrameSync(*mp3));
+        const auto out = codec::DecodeMp3(*mp3);
+        ASSERT_TRUE(out.has_value());
+        EXPECT_EQ(out->channels, 1);
+        EXPECT_EQ(out->frequency, std::min(c.rate, 22050));
+        EXPECT_EQ(out->samples.size(), c.samples);
+        for (const float s : out->samples) EXPECT_EQ(s, 0.0f);
+    }
 }
 
 TEST(Mp3Encode, FromWavBytesMatchesFromPcm) {
@@ -210,12 +255,14 @@ TEST(Mp3Decode, RejectsDataWithoutAudioFrames) {
 }
 
 TEST(Mp3Decode, ReadsWhatIsLeftOfACutStream) {
-    const WavData in = Pcm({440.0}, 44100, 1.0);
-    const Bytes mp3 = *codec::EncodeMp3(in);
+    // Long enough that the tag frame and the first frames are a small part of it.
+    const Bytes mp3 = *codec::EncodeMp3(Pcm({440.0}, 44100, 4.0));
+    const auto whole = codec::DecodeMp3(mp3);
     const auto half = codec::DecodeMp3(std::span(mp3).first(mp3.size() / 2));
+    ASSERT_TRUE(whole.has_value());
     ASSERT_TRUE(half.has_value());
-    EXPECT_GT(half->samples.size(), in.samples.size() / 4);
-    EXPECT_LT(half->samples.size(), in.samples.size() * 3 / 4);
+    EXPECT_GT(half->samples.size(), whole->samples.size() / 4);
+    EXPECT_LT(half->samples.size(), whole->samples.size() * 3 / 4);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <numbers>
 #include <vector>
 
-namespace bench_support {
+namespace testing_support {
 
 // A voice-like recording: a few partials with a slow swell, not a pure tone (so the encoders
-// work as they would on a child's narration).
+// work as they would on a child's narration). Mono, at `rate` samples a second.
 inline std::vector<float> VoiceSamples(int rate, int seconds) {
     std::vector<float> samples(static_cast<std::size_t>(rate) * static_cast<std::size_t>(seconds));
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -22,4 +22,4 @@ inline std::vector<float> VoiceSamples(int rate, int seconds) {
     return samples;
 }
 
-}  // namespace bench_support
+}  // namespace testing_support
