@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "BenchEngine.h"
 #include "engine/Engine.h"
 #include "engine/Microphone.h"
 #include "engine/SceneObject.h"
@@ -22,31 +23,8 @@ namespace {
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
-// A temporary data folder for the engine, removed afterwards.
-class DataFolder {
-public:
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexo-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-std::unique_ptr<engine::Engine> MakeEngine(const DataFolder& data) {
-    engine::EngineOptions options;
-    options.app.persistentDataPath = data.Path();
-    return std::make_unique<engine::Engine>(options);
-}
+using bench_support::DataFolder;
+using bench_support::MakeEngine;
 
 // Resident bytes of this process (the second field of /proc/self/statm, in pages).
 double ResidentBytes() {

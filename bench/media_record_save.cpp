@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "media/helper/FileHelper.h"
@@ -23,31 +24,8 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kSeconds = 30;
 
-// A temporary data folder for the engine, removed afterwards.
-class DataFolder {
-public:
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexo-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-std::unique_ptr<engine::Engine> MakeEngine(const DataFolder& data) {
-    engine::EngineOptions options;
-    options.app.persistentDataPath = data.Path();
-    return std::make_unique<engine::Engine>(options);
-}
+using bench_support::DataFolder;
+using bench_support::MakeEngine;
 
 // A 30-second microphone clip with a voice-like sound.
 std::shared_ptr<engine::AudioClip> Recording() {
