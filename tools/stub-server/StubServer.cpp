@@ -15,6 +15,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t kJournalBodyBytes = 64u << 10;
+// The largest body of a request other than a file upload.
+constexpr std::size_t kMaxBodyBytes = 1u << 20;
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 
 std::string RandomToken() {
@@ -282,20 +284,15 @@ void StubServer::Serve(std::optional<Endpoint> endpoint, const httplib::Request&
     const std::optional<Fault> fault = endpoint ? ActiveFault(*endpoint) : std::nullopt;
     const auto mode = [&fault](Fault::Mode m) { return fault && fault->mode == m; };
 
-    // The body: kept whole up to the file limit (the rest is read and counted), or as form parts.
+    // The body: kept whole up to its limit (the rest is read and counted), or as form parts.
     std::string body;
     std::size_t bodySize = 0;
     bool tooLarge = false;
     std::vector<FormPart> parts;
-    if (reader && mode(Fault::Mode::Reset)) {
-        // Half the body, then the connection goes.
-        const std::size_t expected = request.get_header_value<std::uint64_t>("Content-Length");
-        (*reader)([&](const char* data, std::size_t length) {
-            body.append(data, length);
-            bodySize += length;
-            return bodySize < expected / 2;
-        });
-    } else if (reader && request.is_multipart_form_data()) {
+    // A reset reads half the body, then the connection goes.
+    const bool reset = mode(Fault::Mode::Reset);
+    const std::size_t half = request.get_header_value<std::uint64_t>("Content-Length") / 2;
+    if (reader && request.is_multipart_form_data()) {
         (*reader)(
             [&](const httplib::MultipartFormData& header) {
                 parts.push_back({header.name, header.filename, header.content_type, ""});
@@ -304,14 +301,14 @@ void StubServer::Serve(std::optional<Endpoint> endpoint, const httplib::Request&
             [&](const char* data, std::size_t length) {
                 bodySize += length;
                 if (!parts.empty()) parts.back().content.append(data, length);
-                return true;
+                return !reset || bodySize < half;
             });
     } else if (reader) {
-        const std::size_t limit = _options.maxFileBytes;
+        const std::size_t limit = endpoint == Endpoint::UpdateFile ? _options.maxFileBytes : kMaxBodyBytes;
         (*reader)([&](const char* data, std::size_t length) {
             bodySize += length;
             if (body.size() < limit + 1) body.append(data, std::min(length, limit + 1 - body.size()));
-            return true;
+            return !reset || bodySize < half;
         });
         tooLarge = body.size() > limit;
     }
