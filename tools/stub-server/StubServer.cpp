@@ -352,7 +352,7 @@ StubServer::Answer StubServer::FaultAnswer(Endpoint endpoint, const Fault& fault
                 char* end = nullptr;
                 const long code = std::strtol(fault.text.c_str(), &end, 10);
                 if (!fault.text.empty() && end == fault.text.c_str() + fault.text.size()) error = code;
-                return Answer::Of(200, Json{{"error", error}, {"url", ""}});
+                return Answer::Of(200, Json{{"error", error}});
             }
             return Answer::Of(200,
                               Json{{"err", fault.text}, {"msg", "stub fault"}, {"data", Json::object()}});
