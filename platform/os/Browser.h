@@ -9,8 +9,9 @@ namespace os {
 
 // Opens web pages in the phone's browser. Here a URL is recorded (per engine) and announced, and
 // nothing is logged; the host may print it. Only http and https addresses are opened: any other
-// (a file, an app's own scheme, a script) is refused with a warning and not recorded. Only when the host asks (SetDesktopOpener) is the URL
-// also handed to a desktop program, started without a shell with the URL as its one argument.
+// (a file, an app's own scheme, a script) is refused with a warning and not recorded. Only when
+// the host asks (SetDesktopOpener) is the URL also handed to a desktop program, started without
+// a shell with the URL as its one argument.
 class Browser {
 public:
     static void OpenURL(const std::string& url);
