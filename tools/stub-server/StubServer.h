@@ -108,7 +108,8 @@ public:
     void Refuse();
     bool Refusing() const;
     // Removes every fault, drops the requests held by a silent fault and, when refusing, listens
-    // again on the same port. Accounts, sessions, files and cards stay.
+    // again on the same port (std::runtime_error when something else took it meanwhile).
+    // Accounts, sessions, files and cards stay.
     void Clear();
 
     // Every stored file, ordered by path.
