@@ -471,3 +471,18 @@ TEST(CloudProject, TheProjectContainerMakesTheCloudModelAtStart) {
     EXPECT_GE(region, 0) << "its region was logged when the container was built";
     EXPECT_EQ(vexo::project::service::CloudService::CurrentDomain().Language, language);
 }
+
+TEST(CloudUpload, AServerThatTakesItsTimeOverEachFileIsWaitedFor) {
+    Book w;
+    w.stub.SetFault(Endpoint::UpdateFile, FaultOf("delay 0.2"));
+    Events events(*w.cloud);
+    auto upload = w.cloud->Upload();
+    upload.Start();
+    const int files = static_cast<int>(w.local.size());
+    ASSERT_TRUE(w.StepUntil([&] { return w.stub.HeldRequests() == files; }))
+        << "every file is in flight at once";
+    ASSERT_TRUE(w.StepUntil([&] { return upload.IsDone(); }));
+    EXPECT_EQ(events.upload, (std::vector<std::string>{"success " + w.stub.BaseUrl() + "/works/work-0001"}));
+    EXPECT_EQ(events.progress.size(), static_cast<std::size_t>(files));
+    EXPECT_EQ(w.stub.Files().size(), static_cast<std::size_t>(files));
+}

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -396,4 +397,46 @@ TEST(CloudRequests, CancellingAnUploadAbortsItsRequest) {
     ASSERT_TRUE(w.StepUntil([&] { return upload.IsDone(); }));
     EXPECT_THROW(upload.Result(), tasks::OperationCanceledError);
     EXPECT_FALSE(web::EngineWebClient::Current().HasPending());
+}
+
+TEST(CloudReplies, AMemberOfTheWrongTypeIsAnErrorAndAMissingOneReadsEmpty) {
+    using vexo::project::service::UserData;
+    namespace json = vexo::project::service::json;
+    const auto token = TokenData::FromJson(nlohmann::json::parse(R"({"access_token":"a","expires_in":60})"));
+    EXPECT_EQ(token.AccessToken, "a");
+    EXPECT_EQ(token.RefreshToken, "") << "not checked: a missing token reads as empty";
+    EXPECT_EQ(token.ExpiresIn, 60);
+    const auto user = UserData::FromJson(nlohmann::json::parse(R"({"account":"kid","level":3})"));
+    EXPECT_EQ(user.Account, "kid");
+    EXPECT_EQ(user.Nickname, "");
+    EXPECT_EQ(user.Level, "3");
+    EXPECT_EQ(json::RequiredText(nlohmann::json::parse(R"({"url":"x/y"})"), "url"), "x/y");
+
+    struct Case {
+        std::function<void()> read;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {[] { TokenData::FromJson(nlohmann::json::parse(R"({"access_token":5})")); },
+         "\"access_token\" is not a text"},
+        {[] { TokenData::FromJson(nlohmann::json::parse(R"({"expires_in":"soon"})")); }, "\"expires_in\""},
+        {[] { TokenData::FromJson(nlohmann::json::parse(R"("token")")); }, "not a JSON object"},
+        {[] { UserData::FromJson(nlohmann::json::parse(R"({"account":{"id":1}})")); },
+         "\"account\" is not a text"},
+        {[] { UserData::FromJson(nlohmann::json::parse(R"([])")); }, "the user data is not a JSON object"},
+        {[] { json::RequiredText(nlohmann::json::parse(R"({})"), "folderName"); }, "has no \"folderName\""},
+        {[] { json::RequiredText(nlohmann::json::parse(R"({"url":7})"), "url"); }, "\"url\" is not a text"},
+        {[] { json::Parse(R"({"access_token":"T0k3n)"); }, "the reply is not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        try {
+            c.read();
+            FAIL() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("T0k3n"), std::string::npos)
+                << "the reader's error quotes no body";
+        }
+    }
 }

@@ -119,7 +119,7 @@ public:
     // The latest requests, oldest first (at most kJournalSize).
     std::vector<Exchange> Journal() const;
     static constexpr std::size_t kJournalSize = 1024;
-    // Requests held now by a silent fault.
+    // Requests held now by a silent or a delay fault.
     int HeldRequests() const { return _server.Held(); }
 
 private:
