@@ -4,6 +4,7 @@
 
 #include "app/AppInstance.h"
 #include "base/Log.h"
+#include "cloud/service/CloudDomainSettings.h"
 #include "di/Container.h"
 #include "di/SignalBus.h"
 #include "engine/Engine.h"
@@ -29,8 +30,9 @@ constexpr const char* FirstScene = "Splash";
 // Every file the app reads at start; a missing one is named in the error.
 void CheckAssets(const std::filesystem::path& assets) {
     std::vector<std::string> missing;
-    for (const char* file : {"popups.json", "settings/project.json", "settings/page.json",
-                             "settings/lock.json", "localization/zh-CN.json", "localization/zh-TW.json"})
+    for (const char* file :
+         {"popups.json", "settings/project.json", "settings/page.json", "settings/lock.json",
+          "settings/cloud-regions.json", "localization/zh-CN.json", "localization/zh-TW.json"})
         if (!std::filesystem::is_regular_file(assets / file)) missing.push_back(file);
     if (missing.empty()) return;
     std::string list;
@@ -58,7 +60,11 @@ public:
         try {
             ProjectInstaller::InstallBindings(*_project);
             ProjectSettingsInstaller::InstallBindings(*_project, assets);
+            // The server regions are read with the first use of the server client.
+            vexo::project::service::CloudService::Domains();
         } catch (const vexo::project::so::SettingsError& e) {
+            throw StartupError(e.what());
+        } catch (const vexo::project::service::CloudSettingsError& e) {
             throw StartupError(e.what());
         }
         vexo::core::ProjectContext::Current().container = _project;

@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 #include <fmt/format.h>
@@ -41,9 +43,25 @@ void HandOff(const std::string& program, const std::string& url) {
     std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
 }
 
+// "http://..." or "https://..." (the scheme in any letter case) with something after it.
+bool IsWebAddress(const std::string& url) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (url.size() <= scheme.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < scheme.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(url[i])) == scheme[i];
+        if (same) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Browser::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        base::Log::Warning(fmt::format("Browser: only http and https addresses are opened, not \"{}\"", url));
+        return;
+    }
     auto& state = Current();
     state.opened.push_back(url);
     if (!state.opener.empty()) HandOff(state.opener, url);

@@ -4,6 +4,7 @@
 #include "tasks/CancellationRegistration.h"
 #include "tasks/CancellationToken.h"
 #include "tasks/CancellationTokenSource.h"
+#include "tasks/CompletionQueue.h"
 #include "tasks/OperationCanceledError.h"
 #include "tasks/RunOnWorker.h"
 #include "tasks/RxBridge.h"

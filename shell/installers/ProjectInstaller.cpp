@@ -1,5 +1,6 @@
 #include "shell/installers/ProjectInstaller.h"
 
+#include "cloud/model/CloudModel.h"
 #include "di/Container.h"
 #include "di/SignalBus.h"
 #include "shell/project/ProjectPresenter.h"
@@ -43,6 +44,9 @@ void ProjectInstaller::InstallBindings(di::Container& container) {
         return std::make_shared<model::UserModel>(c.Resolve<model::ProjectModel>(),
                                                   c.Resolve<model::LockModel>());
     });
+    // After UserModel, whose constructor stores the default language that picks the region.
+    container.BindSingle<model::CloudModel>(
+        [](di::Container& c) { return std::make_shared<model::CloudModel>(c.Resolve<model::UserModel>()); });
     container
         .BindSingle<model::PageModel>([](di::Container& c) {
             return std::make_shared<model::PageModel>(c.Resolve<model::PageModel::Settings>());

@@ -5,6 +5,7 @@
 
 #include "base/DateTime.h"
 #include "base/TimeSpan.h"
+#include "cloud/service/CloudService.h"
 #include "di/SignalBus.h"
 #include "engine/Engine.h"
 #include "shell/core/SceneContext.h"
@@ -19,6 +20,7 @@ using testing_support::AppHarness;
 using testing_support::LogCapture;
 using vexo::project::model::PageModel;
 using vexo::project::model::UserModel;
+using vexo::project::service::CloudService;
 namespace sig = vexo::project::signal;
 
 namespace {
@@ -130,6 +132,7 @@ TEST(StartScene, OnceThePagesHaveLoadedTheDetailsAndPagesAreLogged) {
                                             "程式版本:1.0.3",
                                             "產品編號:QL508",
                                             "預設語系:" + Project<UserModel>()->DefaultLanguage(),
+                                            "預設網域:" + CloudService::CurrentDomain().ToString(),
                                             "是否開啟兒童鎖:True",
                                             "Microphone.device: ",
                                             "麥克風設備:True",
@@ -141,7 +144,11 @@ TEST(StartScene, OnceThePagesHaveLoadedTheDetailsAndPagesAreLogged) {
         EXPECT_GT(at, last) << line;
         last = at;
     }
-    EXPECT_FALSE(log.Contains("預設網域:")) << "no server region yet";
+    const auto region = CloudService::CurrentDomain();
+    EXPECT_EQ(region.Language, Project<UserModel>()->DefaultLanguage())
+        << "the region of the stored language";
+    EXPECT_EQ(log.Count("預設網域:"), 1);
+    EXPECT_FALSE(log.Contains(region.Secret)) << "the region's text leaves the client secret out";
     EXPECT_EQ(log.Count("程式名稱:"), 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/DateTime.h"
 #include "base/Log.h"
+#include "cloud/service/CloudService.h"
 #include "engine/Engine.h"
 #include "media/helper/PopupHelper.h"
 #include "media/helper/RecordHelper.h"
@@ -85,6 +86,7 @@ void StartScenePresenter::ShowDetail() const {
     base::Log::Info("程式版本:" + app.Version());
     base::Log::Info("產品編號:" + _userModel->ProductNumber());
     base::Log::Info("預設語系:" + _userModel->DefaultLanguage());
+    base::Log::Info("預設網域:" + project::service::CloudService::CurrentDomain().ToString());
     base::Log::Info(fmt::format("是否開啟兒童鎖:{0}", BoolText(_userModel->ActiveLock())));
     const bool hasMicrophone = helper::RecordHelper::HasMicrophone();
     base::Log::Info(fmt::format("麥克風設備:{0}", BoolText(hasMicrophone)));

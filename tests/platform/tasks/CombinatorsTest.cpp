@@ -188,3 +188,67 @@ TEST(Timeout, WorkThatRunsOverAndThenFailsIsDroppedQuietlyAndFreed) {
     EXPECT_EQ(*live, 0);
     EXPECT_TRUE(capture.Lines().empty());
 }
+
+TEST(CompletionQueue, HandsOutEveryTaskInTheOrderTheyFinishWithItsIndex) {
+    TestEngine t;
+    std::vector<long> finished;
+    tasks::CompletionQueue<int> queue(
+        List(Work(3, 30, &finished), Work(1, 10, &finished), Work(2, 20, &finished)));
+    EXPECT_EQ(queue.Remaining(), 3u);
+    std::vector<std::pair<std::size_t, int>> order;
+    std::vector<long> takenAt;
+    while (queue.Remaining() > 0) {
+        auto next = queue.Next();
+        next.Start();
+        ASSERT_TRUE(t->StepUntil([&next] { return next.IsDone(); }, 400));
+        order.push_back(next.Result());
+        takenAt.push_back(FrameNow());
+    }
+    EXPECT_EQ(order, (std::vector<std::pair<std::size_t, int>>{{1, 10}, {2, 20}, {0, 30}}));
+    EXPECT_EQ(takenAt, finished) << "each is handed out in the frame it finished";
+
+    // Tasks that finished before anyone asked are handed out at once, in finishing order.
+    tasks::CompletionQueue<int> early(
+        List(Work(0.5, 5, nullptr), Work(0.25, 25, nullptr), Work(1, 1, nullptr)));
+    t.StepSeconds(2);
+    auto first = early.Next();
+    first.Start();
+    ASSERT_TRUE(first.IsDone());
+    EXPECT_EQ(first.Result().first, 1u);
+    auto second = early.Next();
+    second.Start();
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_EQ(second.Result().first, 0u);
+}
+
+TEST(CompletionQueue, AFailureIsRaisedInItsTurnAndWhatIsLeftRunsOnQuietly) {
+    TestEngine t;
+    LogCapture capture;
+    std::vector<long> finished;
+    std::vector<Task<int>> list;
+    list.push_back(Work(2, 1, &finished, "slow failure"));
+    list.push_back(Work(1, 2, &finished, "first failure"));
+    list.push_back(Work(3, 3, &finished));
+    {
+        tasks::CompletionQueue<int> queue(std::move(list));
+        auto next = queue.Next();
+        next.Start();
+        ASSERT_TRUE(t->StepUntil([&next] { return next.IsDone(); }, 400));
+        try {
+            next.Result();
+            FAIL() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "first failure");
+        }
+        EXPECT_EQ(queue.Remaining(), 2u);
+    }
+    t.StepSeconds(3);
+    EXPECT_EQ(finished.size(), 3u) << "the others ran to their end";
+    EXPECT_TRUE(capture.Lines().empty()) << "and their outcomes were dropped";
+
+    tasks::CompletionQueue<int> empty(std::vector<Task<int>>{});
+    auto none = empty.Next();
+    none.Start();
+    ASSERT_TRUE(none.IsFaulted());
+    EXPECT_THROW(none.Result(), std::logic_error);
+}

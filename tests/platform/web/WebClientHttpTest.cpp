@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "platform/web/TestServer.h"
 #include "platform/web/WebTestLoop.h"
+#include "tools/stub-server/ProbeServer.h"
 #include "web/WebClient.h"
 
 namespace {
@@ -23,7 +23,7 @@ using web_test::Fetch;
 
 class WebClientHttpTest : public ::testing::Test {
 protected:
-    web_test::TestServer server;
+    stub::ProbeServer server;
     web::WebClient client;
 };
 

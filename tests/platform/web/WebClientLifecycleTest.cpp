@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/TestServer.h"
 #include "platform/web/WebTestLoop.h"
+#include "tools/stub-server/ProbeServer.h"
 #include "web/WebClient.h"
 
 namespace {
@@ -18,7 +18,7 @@ using web_test::PollUntil;
 
 class WebClientLifecycleTest : public ::testing::Test {
 protected:
-    web_test::TestServer server;
+    stub::ProbeServer server;
     web::WebClient client;
 };
 

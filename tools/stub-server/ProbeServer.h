@@ -2,14 +2,13 @@
 
 #include <httplib.h>
 
-#include <condition_variable>
-#include <cstddef>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
-namespace web_test {
+#include "tools/stub-server/LoopbackServer.h"
+
+namespace stub {
 
 // What a recording route saw of a request.
 struct SeenRequest {
@@ -21,7 +20,8 @@ struct SeenRequest {
     httplib::MultipartFormDataMap files;
 };
 
-// An HTTP server on 127.0.0.1 at a free port, serving on its own thread for its lifetime.
+// A server of plain routes for trying an HTTP client, listening on a free port of 127.0.0.1
+// from construction to destruction:
 //   GET  /hello       200 "hello web", text/plain, header X-Reply: yes
 //   any  /echo        records the request; replies with its body
 //   PUT  /upload      records the request; replies with the byte count
@@ -30,33 +30,27 @@ struct SeenRequest {
 //   GET  /bad-gzip    claims gzip, sends bytes that are not
 //   GET  /slow        answers only once the server is being torn down
 //   GET  /pair        answers once two /pair requests are in, or at teardown
-// Anything else is httplib's 404.
-class TestServer {
+// Anything else is a 404.
+class ProbeServer {
 public:
-    TestServer();
-    ~TestServer();
-    TestServer(const TestServer&) = delete;
-    TestServer& operator=(const TestServer&) = delete;
+    ProbeServer();
+    ~ProbeServer();
+    ProbeServer(const ProbeServer&) = delete;
+    ProbeServer& operator=(const ProbeServer&) = delete;
 
-    std::string Url(std::string_view path) const;
+    std::string Url(std::string_view path) const { return _server.Url(path); }
     SeenRequest LastSeen() const;
     int SlowArrivals() const;
 
 private:
+    void Install(httplib::Server& server);
     void Record(const httplib::Request& request);
-    // Blocks a handler until `ready` holds or the server is torn down.
-    template <typename Ready>
-    void Hold(Ready ready);
 
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
     mutable std::mutex _mutex;
-    std::condition_variable _changed;
-    bool _releasing = false;
     int _slowArrivals = 0;
     int _pairArrivals = 0;
     SeenRequest _seen;
+    LoopbackServer _server;
 };
 
-}  // namespace web_test
+}  // namespace stub

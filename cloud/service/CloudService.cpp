@@ -1,0 +1,242 @@
+#include "cloud/service/CloudService.h"
+
+#include <sodium.h>
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Log.h"
+#include "cloud/service/CloudDomainSettings.h"
+#include "cloud/service/RequestProgress.h"
+#include "cloud/service/ResponseLog.h"
+#include "engine/Engine.h"
+#include "tasks/Timeout.h"
+#include "web/EngineWebClient.h"
+#include "web/Request.h"
+#include "web/UrlEscape.h"
+
+namespace vexo::project::service {
+namespace {
+
+// The engine's share of the class: the regions (read on first use) and the chosen one.
+struct CloudServiceState {
+    std::optional<std::vector<CloudService::Domain>> domains;
+    CloudService::Domain current;
+};
+
+CloudServiceState& State() {
+    return engine::Engine::Current().Static<CloudServiceState>();
+}
+
+std::string Base64(const std::string& text) {
+    std::string encoded(sodium_base64_ENCODED_LEN(text.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(text.data()),
+                      text.size(), sodium_base64_VARIANT_ORIGINAL);
+    encoded.resize(encoded.size() - 1);  // the closing NUL
+    return encoded;
+}
+
+base::Bytes JsonBytes(const nlohmann::ordered_json& json) {
+    const std::string text = json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return base::Bytes(text.begin(), text.end());
+}
+
+// An address that names a server: before a region is chosen the addresses are bare paths.
+void CheckNamesServer(const std::string& url) {
+    for (const std::string_view scheme : {"http://", "https://"})
+        if (url.size() > scheme.size() && url.compare(0, scheme.size(), scheme) == 0) return;
+    throw std::runtime_error("no server region is chosen: the address \"" + url + "\" names no server");
+}
+
+web::Request TaskRequest(web::HttpMethod method, std::string url, const std::string& accessToken) {
+    CheckNamesServer(url);
+    web::Request request(method, std::move(url));
+    request.AddHeader("Authorization", "Bearer " + accessToken);
+    return request;
+}
+
+web::Request JsonPut(std::string url, const std::string& accessToken, const nlohmann::ordered_json& body) {
+    web::Request request = TaskRequest(web::HttpMethod::Put, std::move(url), accessToken);
+    // No content type of the app's own.
+    request.SetBody(JsonBytes(body), "");
+    return request;
+}
+
+// Sends the request and waits for it under the time-out on the frame clock.
+tasks::Task<web::Response> Send(web::Request request, CloudService::Progress progress,
+                                tasks::CancellationToken token) {
+    RequestProgress reporter(std::move(progress), request.Kind() != web::Request::BodyKind::None);
+    auto send = web::EngineWebClient::Current().Send(std::move(request), token, reporter.Callback());
+    reporter.Sent();
+    auto timed = tasks::Timeout(std::move(send), CloudService::Timeout);
+    web::Response response = co_await std::move(timed);
+    reporter.Answered();
+    co_return response;
+}
+
+tasks::Task<ResponseData> SendTask(web::Request request, CloudService::Progress progress,
+                                   tasks::CancellationToken token = {}) {
+    auto send = Send(std::move(request), std::move(progress), std::move(token));
+    const web::Response response = co_await std::move(send);
+    co_return CloudService::AnalyzeResponseData(response);
+}
+
+}  // namespace
+
+std::string CloudService::Domain::ToString() const {
+    return "Language:" + Language + ", \nId:" + Id + ", \nCloudUrl:" + CloudUrl + ", \nCardUrl:" + CardUrl;
+}
+
+const std::vector<CloudService::Domain>& CloudService::Domains() {
+    auto& state = State();
+    if (!state.domains)
+        state.domains = CloudDomainSettings::Load(engine::Engine::Current().App().StreamingAssetsPath());
+    return *state.domains;
+}
+
+void CloudService::PointDomainsAt(const std::string& serverUrl) {
+    Domains();
+    auto& state = State();
+    for (auto& domain : *state.domains) domain = CloudDomainSettings::PointedAt(domain, serverUrl);
+    if (!state.current.Language.empty())
+        state.current = CloudDomainSettings::PointedAt(state.current, serverUrl);
+}
+
+void CloudService::SetDomainByLanguage(const std::string& language) {
+    for (const auto& domain : Domains()) {
+        if (domain.Language == language) {
+            State().current = domain;
+            return;
+        }
+    }
+    throw std::invalid_argument("no server region serves the language \"" + language + "\"");
+}
+
+CloudService::Domain CloudService::CurrentDomain() {
+    return State().current;
+}
+
+tasks::Task<TokenData> CloudService::Token(std::string account, std::string password, Progress progress) {
+    const Domain domain = CurrentDomain();
+    CheckNamesServer(domain.Oauth);
+    web::Request request = web::Request::Post(domain.Oauth);
+    request.AddHeader("Authorization", "Basic " + Base64(domain.Id + ":" + domain.Secret));
+    request.AddHeader("content-type", "application/x-www-form-urlencoded");
+    request.AddFormField("grant_type", "password");
+    request.AddFormField("username", std::move(account));
+    request.AddFormField("password", std::move(password));
+    auto send = Send(std::move(request), std::move(progress), {});
+    const web::Response response = co_await std::move(send);
+    if (!response.IsSuccess()) throw std::runtime_error(response.error);
+    co_return TokenData::FromJson(json::Parse(response.Text()));
+}
+
+tasks::Task<ResponseData> CloudService::AutoLogin(std::string accessToken,
+                                                  [[maybe_unused]] std::string refreshToken,
+                                                  Progress progress) {
+    auto send =
+        SendTask(TaskRequest(web::HttpMethod::Get, CurrentDomain().CloudUrl + CloudApiAutoLogin, accessToken),
+                 std::move(progress));
+    ResponseData reply = co_await std::move(send);
+    co_return reply;
+}
+
+tasks::Task<ResponseData> CloudService::GetUser(std::string accessToken,
+                                                [[maybe_unused]] std::string refreshToken,
+                                                std::string product, Progress progress) {
+    const std::string url =
+        CurrentDomain().CloudUrl + CloudApiGetUser + "&product=" + web::EscapeUrlValue(product);
+    auto send = SendTask(TaskRequest(web::HttpMethod::Get, url, accessToken), std::move(progress));
+    ResponseData reply = co_await std::move(send);
+    co_return reply;
+}
+
+tasks::Task<ResponseData> CloudService::CreateFolder(std::string accessToken,
+                                                     [[maybe_unused]] std::string refreshToken,
+                                                     std::string product, Progress progress) {
+    const nlohmann::ordered_json body{{"product", product}};
+    auto send = SendTask(JsonPut(CurrentDomain().CloudUrl + CloudApiCreateFolder, accessToken, body),
+                         std::move(progress));
+    ResponseData reply = co_await std::move(send);
+    co_return reply;
+}
+
+tasks::Task<ResponseData> CloudService::UpdateFile(std::string accessToken,
+                                                   [[maybe_unused]] std::string refreshToken,
+                                                   std::string folderName, std::string fileName,
+                                                   base::Bytes bytes, Progress progress,
+                                                   tasks::CancellationToken token) {
+    const std::string url = CurrentDomain().CloudUrl + CloudApiUpdateFile +
+                            "&folderName=" + web::EscapeUrlValue(folderName) +
+                            "&fileName=" + web::EscapeUrlValue(fileName);
+    web::Request request = TaskRequest(web::HttpMethod::Put, url, accessToken);
+    request.SetBody(std::move(bytes), "");
+    auto send = SendTask(std::move(request), std::move(progress), std::move(token));
+    ResponseData reply = co_await std::move(send);
+    co_return reply;
+}
+
+tasks::Task<ResponseData> CloudService::UpdateFile(std::string accessToken, std::string refreshToken,
+                                                   std::string folderName, std::string fileName,
+                                                   base::Bytes bytes, Progress progress) {
+    return UpdateFile(std::move(accessToken), std::move(refreshToken), std::move(folderName),
+                      std::move(fileName), std::move(bytes), std::move(progress), tasks::CancellationToken{});
+}
+
+tasks::Task<ResponseData> CloudService::PublishWork(std::string accessToken,
+                                                    [[maybe_unused]] std::string refreshToken,
+                                                    std::string product, std::string folderName,
+                                                    std::string title, std::vector<std::string> changeList,
+                                                    Progress progress) {
+    const nlohmann::ordered_json body{{"folderName", folderName},
+                                      {"title", title},
+                                      {"change", nlohmann::ordered_json(changeList)},
+                                      {"public", 1},
+                                      {"product", product}};
+    auto send = SendTask(JsonPut(CurrentDomain().CloudUrl + CloudApiPublishWork, accessToken, body),
+                         std::move(progress));
+    ResponseData reply = co_await std::move(send);
+    co_return reply;
+}
+
+tasks::Task<ResponseData> CloudService::Logout(std::string accessToken,
+                                               [[maybe_unused]] std::string refreshToken, Progress progress) {
+    auto send =
+        SendTask(TaskRequest(web::HttpMethod::Get, CurrentDomain().CloudUrl + CloudApiLogout, accessToken),
+                 std::move(progress));
+    ResponseData reply = co_await std::move(send);
+    co_return reply;
+}
+
+tasks::Task<ResponseData> CloudService::QrLog(std::string accessToken,
+                                              [[maybe_unused]] std::string refreshToken, std::string product,
+                                              std::string activity, std::string card, Progress progress) {
+    const nlohmann::ordered_json body{{"productNO", product}, {"activityID", activity}, {"cardNO", card}};
+    auto send =
+        SendTask(JsonPut(CurrentDomain().CloudUrl + CloudApiQrLog, accessToken, body), std::move(progress));
+    ResponseData reply = co_await std::move(send);
+    co_return reply;
+}
+
+ResponseData CloudService::AnalyzeResponseData(const web::Response& request) {
+    base::Log::Info(ResponseMessage(request));
+    if (!request.IsSuccess()) throw std::runtime_error(request.error);
+    const nlohmann::json reply = json::Parse(request.Text());
+    if (!reply.is_object()) throw std::runtime_error("the reply is not a JSON object");
+    ResponseData data;
+    data.Err = json::Text(reply, "err");
+    data.Msg = json::Text(reply, "msg");
+    if (data.Err != "0") throw std::runtime_error("err:" + data.Err + ", msg:" + data.Msg);
+    const auto member = reply.find("data");
+    if (member != reply.end() && !member->is_null()) {
+        if (!member->is_object()) throw std::runtime_error("the reply's \"data\" is not an object");
+        data.Data = *member;
+    }
+    data.Msg = request.url;
+    return data;
+}
+
+}  // namespace vexo::project::service
