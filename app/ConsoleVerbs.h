@@ -21,7 +21,9 @@ void AddInputVerbs(VerbTable& table, Host& host);
 void AddLifecycleVerbs(VerbTable& table, Host& host);
 // mic, os, clock, seed: the simulated device, which carries over a restart.
 void AddDeviceVerbs(VerbTable& table, Host& host);
-// tree, prefs, screenshot; what they print goes to `out`.
+// tree, prefs, screenshot, os browser; what they print goes to `out`.
 void AddInspectionVerbs(VerbTable& table, Host& host, std::ostream& out);
+// server account, fault, refuse, clear, files: the stand-in servers of --stub.
+void AddServerVerbs(VerbTable& table, Host& host, std::ostream& out);
 
 }  // namespace app

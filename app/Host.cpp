@@ -1,6 +1,7 @@
 #include "app/Host.h"
 
 #include "app/AppInfo.h"
+#include "cloud/service/CloudService.h"
 #include "engine/MicrophoneFeed.h"
 #include "l10n/DeviceLocale.h"
 
@@ -9,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/TimeSpan.h"
+#include "tools/stub-server/StubServer.h"
 
 namespace app {
 
@@ -17,6 +19,10 @@ Host::Host(HostOptions options) : _options(std::move(options)), _device(std::mak
     engine::MicrophoneFeed::Of(*_device).SetPresent(!_options.noMic);
     if (_options.lang) _device->State<l10n::DeviceLocale>().code = *_options.lang;
     if (_options.seed) _device->State<engine::RandomSeed>().value = *_options.seed;
+    if (_options.stub) {
+        _stub = std::make_unique<stub::StubServer>();
+        _stub->Start();
+    }
 }
 
 Host::~Host() {
@@ -37,7 +43,16 @@ void Host::Boot() {
     std::filesystem::create_directories(_options.dataPath);
     _engine = std::make_unique<engine::Engine>(eo);
     _paused = false;
+    if (_stub) PointAppAtStub();
     _app = StartApp(*_engine, _options);
+}
+
+void Host::PointAppAtStub() {
+    // Both regions go to the stand-in, whose clients are those the app's settings name (the
+    // secrets may come from the environment).
+    using vexo::project::service::CloudService;
+    CloudService::PointDomainsAt(_stub->BaseUrl());
+    for (const auto& domain : CloudService::Domains()) _stub->AddClient(domain.Id, domain.Secret);
 }
 
 void Host::Shutdown() {

@@ -8,6 +8,10 @@
 #include "app/HostOptions.h"
 #include "engine/Engine.h"
 
+namespace stub {
+class StubServer;
+}
+
 namespace app {
 
 // Runs the app for the console: makes the engine on the simulated device, steps its frames
@@ -39,10 +43,16 @@ public:
     // Seeds the random source of this engine and of every engine a restart makes.
     void SetSeed(std::uint64_t seed);
 
+    // The loopback stand-in servers started by --stub (null without it). They belong to the host,
+    // so their accounts, faults and stored files carry over a restart.
+    stub::StubServer* Stub() { return _stub.get(); }
+
 private:
     void Pace();
+    void PointAppAtStub();
     HostOptions _options;
     std::shared_ptr<engine::Device> _device;
+    std::unique_ptr<stub::StubServer> _stub;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<AppInstance> _app;
     bool _paused = false;

@@ -30,7 +30,7 @@ T ParseWhole(const std::string& flag, const std::string& text, T min, T max) {
 std::string HostUsage() {
     return "usage: vexo [--data DIR] [--assets DIR] [--session FILE|-] [--platform android|ios|desktop]\n"
            "            [--screen WxH] [--fps N] [--realtime] [--debug-build] [--no-mic] [--lang CODE]\n"
-           "            [--seed N]\n"
+           "            [--seed N] [--stub]\n"
            "A session is one command a line; the command help lists them all\n"
            "(for example: echo help | vexo --session -).\n";
 }
@@ -79,6 +79,8 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args, const std::fi
             o.realtime = true;
         } else if (a == "--debug-build") {
             o.debugBuild = true;
+        } else if (a == "--stub") {
+            o.stub = true;
         } else if (a == "--no-mic") {
             o.noMic = true;
         } else if (a == "--lang") {

@@ -22,6 +22,7 @@ struct HostOptions {
     bool realtime = false;
     bool debugBuild = false;
     bool noMic = false;
+    bool stub = false;  // start the loopback stand-in servers and point the regions at them
     std::optional<std::string> lang;
     std::optional<std::uint64_t> seed;  // nullopt: the system's entropy
     bool help = false;

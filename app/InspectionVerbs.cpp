@@ -6,6 +6,7 @@
 #include "app/ObjectPath.h"
 #include "app/TreePrinter.h"
 #include "engine/PlayerPrefs.h"
+#include "os/Browser.h"
 #include "render/ScreenshotFile.h"
 
 namespace app {
@@ -56,6 +57,13 @@ void AddInspectionVerbs(VerbTable& table, Host& host, std::ostream& out) {
                        throw SessionError("screenshot writes a .png file, not '" + a.Shown(0) + "'");
                    if (!render::WriteScreenshotPng(host.Engine(), file))
                        throw SessionError("could not write '" + a.Shown(0) + "'");
+               }});
+    table.Add({"os browser", "", "prints the last address the app opened in the browser in this run", 0, 0,
+               [&out](const VerbArgs&) {
+                   const auto& opened = os::Browser::OpenedUrls();
+                   out << "browser: " << (opened.empty() ? std::string("nothing opened") : opened.back())
+                       << "\n";
+                   out.flush();
                }});
 }
 
