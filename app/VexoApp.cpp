@@ -10,6 +10,7 @@
 #include "media/popup/PopupTemplates.h"
 #include "os/DebugConsole.h"
 #include "scenes/home/HomeScenes.h"
+#include "scenes/read/ReadScenes.h"
 #include "shell/core/SceneContext.h"
 #include "shell/installers/ProjectInstaller.h"
 #include "shell/installers/ProjectSettingsInstaller.h"
@@ -50,6 +51,7 @@ public:
         }
         vexo::scene::RegisterShellScenes(engine.Scenes());
         vexo::scene::home::RegisterHomeScene(engine.Scenes());
+        vexo::scene::read::RegisterReadScene(engine.Scenes());
 
         _project = std::make_shared<di::Container>();
         try {
