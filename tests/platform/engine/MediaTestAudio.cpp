@@ -60,6 +60,21 @@ TEST(AudioClip, GetAndSetDataStayInsideTheClip) {
     EXPECT_FALSE(clip->SetData(one, 0));
 }
 
+TEST(AudioClip, SamplesNeverWrittenReadAsSilence) {
+    // Small and large clips (a large one is mapped in lazily), whole and beside a write.
+    for (const int frames : {2, 1000, 44100 * 60}) {
+        SCOPED_TRACE(frames);
+        auto clip = AudioClip::Create("clip", frames, 2, 44100);
+        const auto data = clip->Data();
+        ASSERT_EQ(data.size(), static_cast<std::size_t>(frames) * 2);
+        EXPECT_TRUE(std::all_of(data.begin(), data.end(), [](float v) { return v == 0.0f; }));
+        ASSERT_TRUE(clip->SetData(std::vector<float>{0.5f, -0.5f}, frames - 1));
+        std::vector<float> first(2, -7.0f);
+        ASSERT_TRUE(clip->GetData(first, 0));
+        EXPECT_EQ(first, (std::vector<float>{0.0f, 0.0f}));
+    }
+}
+
 namespace {
 
 class AudioSourceTest : public ::testing::Test {
