@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include <fmt/format.h>
@@ -28,6 +29,17 @@ Loudness& CurrentLoudness() {
     return engine::Engine::Current().Static<Loudness>();
 }
 
+// Reads `out.size()` samples of a looping mono clip from `offset`, which may lie up to one loop
+// before its start; a read that runs past the clip's end goes on from its start.
+bool ReadLoop(const engine::AudioClip& clip, std::span<float> out, int offset) {
+    const int length = clip.Samples();
+    if (length <= 0 || out.size() > static_cast<std::size_t>(length)) return false;
+    if (offset < 0) offset += length;
+    if (offset < 0 || offset >= length) return false;
+    const std::size_t tail = std::min(out.size(), static_cast<std::size_t>(length - offset));
+    return clip.GetData(out.first(tail), offset) && clip.GetData(out.subspan(tail), 0);
+}
+
 }  // namespace
 
 MicrophoneInput::MicrophoneInput(engine::SceneObject& owner, ui::Image* image_, ui::Text* text_)
@@ -42,6 +54,11 @@ void MicrophoneInput::SetMicLoudness(float decibels) {
 }
 
 void MicrophoneInput::InitMic() {
+    // The clip of an earlier loop is let go before a new one is made (and while a recording
+    // holds the device).
+    _clipRecord.reset();
+    _lastPosition = 0;
+    _written = 0;
     if (_device.empty()) {
         const std::vector<std::string> devices = engine::Microphone::Devices();
         if (!devices.empty()) _device = devices.front();
@@ -52,8 +69,15 @@ void MicrophoneInput::InitMic() {
     _clipRecord = MicrophoneClaim::Start(_device, true, LoopLengthSec, Frequency);
 }
 
-void MicrophoneInput::StopMicrophone() {
+void MicrophoneInput::EndMic() {
     MicrophoneClaim::EndIfRecordingInto(_device, _clipRecord.get());
+    _clipRecord.reset();
+}
+
+void MicrophoneInput::StopMicrophone() {
+    EndMic();
+    // Stopped on purpose: Update does not start the loop again by itself.
+    _isInitialized = false;
 }
 
 void MicrophoneInput::OnEnable() {
@@ -62,11 +86,11 @@ void MicrophoneInput::OnEnable() {
 }
 
 void MicrophoneInput::OnDisable() {
-    StopMicrophone();
+    EndMic();
 }
 
 void MicrophoneInput::OnDestroy() {
-    StopMicrophone();
+    EndMic();
 }
 
 void MicrophoneInput::OnApplicationFocus(bool hasFocus) {
@@ -79,26 +103,38 @@ void MicrophoneInput::OnApplicationFocus(bool hasFocus) {
         }
     } else {
         base::Log::Info("Pause");
-        StopMicrophone();
+        EndMic();
         base::Log::Info("Stop Mic");
         _isInitialized = false;
     }
 }
 
 void MicrophoneInput::Update() {
+    // A loop that a recording took the device from starts again once the device is free.
     if (_isInitialized && !MicrophoneClaim::IsRecordingInto(_device, _clipRecord.get())) InitMic();
+    TrackPosition();
     const float level = MeasureLevel();
     SetMicLoudness(level);
     if (auto* fill = image.Get()) fill->SetFillAmount(level);
     if (auto* label = text.Get()) label->SetText(fmt::format("{:.2f} dB", level));
 }
 
+void MicrophoneInput::TrackPosition() {
+    if (!MicrophoneClaim::IsRecordingInto(_device, _clipRecord.get())) return;
+    const int position = engine::Microphone::GetPosition(_device);
+    // A position behind the last one has wrapped past the loop's end.
+    const int advance = position >= _lastPosition ? position - _lastPosition
+                                                  : position + _clipRecord->Samples() - _lastPosition;
+    // Counted only as far as the measurement needs to know.
+    _written = std::min(_written + advance, SAMPLE_WINDOW + 1);
+    _lastPosition = position;
+}
+
 float MicrophoneInput::MeasureLevel() const {
     if (!MicrophoneClaim::IsRecordingInto(_device, _clipRecord.get())) return 0;
-    const int offset = engine::Microphone::GetPosition(_device) - (SAMPLE_WINDOW + 1);
-    if (offset < 0) return 0;
+    if (_written < SAMPLE_WINDOW + 1) return 0;
     std::array<float, SAMPLE_WINDOW> window{};
-    if (!_clipRecord->GetData(window, offset)) return 0;
+    if (!ReadLoop(*_clipRecord, window, _lastPosition - (SAMPLE_WINDOW + 1))) return 0;
     double sum = 0;
     for (const float sample : window) sum += static_cast<double>(sample) * sample;
     const double rms = std::sqrt(sum / SAMPLE_WINDOW);

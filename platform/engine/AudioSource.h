@@ -14,7 +14,10 @@ namespace engine {
 //
 // Play on awake: the source starts its clip in its first frame (its Start) when PlayOnAwake is
 // set and it holds a clip by then, so a scene's assembly can set the clip after adding the
-// source, as the editor would; it also starts whenever it is enabled again. Disabling it stops it.
+// source, as the editor would; it also starts whenever it is enabled again (its object shown
+// again included). Disabling it stops it. Defaults: play on awake on, loop off, volume 1; a panel
+// of sources that only code should start (a book's page narrations) sets play on awake off
+// while it is assembled, before its first frame.
 class AudioSource : public Component {
 public:
     explicit AudioSource(SceneObject& owner) : Component(owner) {}

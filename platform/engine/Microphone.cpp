@@ -25,6 +25,9 @@ public:
     std::shared_ptr<AudioClip> Start(Engine& engine, bool loop, int lengthSec, int frequency) {
         if (!_callback)
             _callback = engine.AddFrameCallback(Phase::Input, [this, &engine] { Capture(engine); });
+        // The recording under way ends and its clip is let go before the new one is made, so the
+        // two are never held together here.
+        End();
         _clip = AudioClip::Create("Microphone", lengthSec * frequency, 1, frequency);
         _loop = loop;
         _recording = true;
@@ -34,9 +37,12 @@ public:
         _startFrame = engine.GetTime().frameCount();
         return _clip;
     }
+    // The clip belongs to whoever started the recording; the recorder keeps it only while it
+    // writes into it.
     void End() {
         _recording = false;
         _position = 0;
+        _clip.reset();
     }
     bool IsRecording() const { return _recording; }
     int Position() const { return _recording ? _position : 0; }

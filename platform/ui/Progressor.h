@@ -1,23 +1,35 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "rx/Subject.h"
+#include "engine/Object.h"
+#include "rx/ReactiveProperty.h"
 
 namespace ui {
 
-// A progress value from 0 to 1 (a loading bar's model) with a change stream.
+class Image;
+
+// A progress value from 0 to 1 (a loading bar's model) shown on an optional image's fill
+// amount. Its stream hands a subscriber the current value at once, then every change, so a
+// view that subscribes late still shows where the progress stands.
 class Progressor : public engine::Component {
 public:
-    explicit Progressor(engine::SceneObject& owner) : Component(owner) {}
+    explicit Progressor(engine::SceneObject& owner, Image* fill = nullptr);
 
-    float Value() const { return _value; }
-    // Clamped to 0..1; a change is reported, an equal value is not.
+    float Value() const { return _value.Value(); }
+    // Clamped to 0..1 (NaN is ignored); a change is reported, an equal value is not.
     void SetProgress(float value);
-    rx::Observable<float> OnProgressChanged() const { return _changed.AsObservable(); }
+    // The current value, then every change.
+    rx::Observable<float> OnProgressChanged() const { return _value.AsObservable(); }
+
+    // The image whose fill amount shows the value (null for none); it shows the value at once.
+    Image* FillImage() const { return _fill.Get(); }
+    void SetFillImage(Image* fill);
 
 private:
-    float _value = 0;
-    rx::Subject<float> _changed;
+    void ShowOnFill();
+
+    rx::ReactiveProperty<float> _value{0.0f};
+    engine::Ref<Image> _fill;
 };
 
 }  // namespace ui

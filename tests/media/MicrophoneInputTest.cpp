@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,82 @@ TEST_F(MicrophoneInputTest, ARecordingTakesTheDeviceAndTheMeterResumesAfterIt) {
     t.Step(3);
     EXPECT_TRUE(Microphone::IsRecording(""));
     EXPECT_NEAR(MicrophoneInput::MicLoudness(), SineLevel(-6), 0.01);
+}
+
+TEST_F(MicrophoneInputTest, AnExplicitStopHoldsUntilTheMeterIsEnabledOrRegainsFocus) {
+    struct Case {
+        std::string name;
+        std::function<void(testing_support::TestEngine&, MicrophoneInput&)> startAgain;
+        std::vector<std::string> logged;
+    };
+    const std::vector<Case> cases{
+        {"enabled again",
+         [](testing_support::TestEngine&, MicrophoneInput& m) {
+             m.SetEnabled(false);
+             m.SetEnabled(true);
+         },
+         {}},
+        {"focus regained",
+         [](testing_support::TestEngine& e, MicrophoneInput&) { e->QueueFocus(true); },
+         {"Focus", "Init Mic"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TestEngine fresh;
+        testing_support::LogCapture lines;
+        MicrophoneFeed::Current().Tone(4 * kWindowHz, -6);
+        auto& meter = fresh->CreateObject("Meter").AddComponent<MicrophoneInput>();
+        fresh.Step(3);
+        ASSERT_NEAR(MicrophoneInput::MicLoudness(), SineLevel(-6), 0.01);
+
+        meter.StopMicrophone();
+        fresh.Step(30);
+        EXPECT_FALSE(Microphone::IsRecording(""));
+        EXPECT_FALSE(meter.IsInitialized());
+        EXPECT_EQ(MicrophoneInput::MicLoudness(), 0.0f);
+
+        c.startAgain(fresh, meter);
+        fresh.Step(3);
+        EXPECT_TRUE(Microphone::IsRecording(""));
+        EXPECT_TRUE(meter.IsInitialized());
+        EXPECT_NEAR(MicrophoneInput::MicLoudness(), SineLevel(-6), 0.01);
+        EXPECT_EQ(lines.Lines(), c.logged);
+    }
+}
+
+TEST_F(MicrophoneInputTest, AWindowAcrossTheLoopsEndReadsTheNewestSamples) {
+    // Frames land the write position just past the loop's end: the window of 128 samples ending
+    // two before it then starts near the clip's end and goes on at its start.
+    const int loop = MicrophoneInput::LoopLengthSec * MicrophoneInput::Frequency;
+    for (const int past : {0, 1, 64, 127, 128, 129, 130, 2000}) {
+        SCOPED_TRACE("written " + std::to_string(past) + " past the loop's end");
+        testing_support::TestEngine fresh;
+        MicrophoneFeed::Current().Tone(4 * kWindowHz, -6);
+        fresh->CreateObject("Meter").AddComponent<MicrophoneInput>();
+        fresh->Step((loop - 1000) / 44100.0);
+        ASSERT_NEAR(MicrophoneInput::MicLoudness(), SineLevel(-6), 0.01);
+        fresh->Step((1000 + past) / 44100.0);
+        ASSERT_EQ(Microphone::GetPosition(""), past);
+        EXPECT_NEAR(MicrophoneInput::MicLoudness(), SineLevel(-6), 0.01);
+    }
+}
+
+TEST_F(MicrophoneInputTest, TheMeterLoopsOverAFewSecondsOnly) {
+    // Only the newest window is ever read: a long loop would only hold memory.
+    Feed().Tone(4 * kWindowHz, -6);
+    AddMeter();
+    t.Step();
+    const int frames = 10 * 60;
+    int wraps = 0;
+    int last = 0;
+    for (int i = 0; i < frames; ++i) {
+        t.Step();
+        const int position = Microphone::GetPosition("");
+        wraps += position < last ? 1 : 0;
+        last = position;
+        ASSERT_NEAR(MicrophoneInput::MicLoudness(), SineLevel(-6), 0.01) << "frame " << i;
+    }
+    EXPECT_GE(wraps, 2) << "ten seconds wrap a loop of a few seconds";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "media/common/UiBuilder.h"
 #include "shell/core/SceneAssembly.h"
 #include "shell/project/view/LoadingView.h"
+#include "ui/Image.h"
 #include "ui/Progressor.h"
 #include "ui/SceneLoader.h"
 #include "ui/UIView.h"
@@ -21,8 +22,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     Label(progressText, "loading/progress");
     auto& params = progressText.AddComponent<l10n::LocalizationParamsManager>();
     auto& bar = Rect(viewObject, "ProgressBar", {screen.x / 2, screen.y / 2 - 80}, {600, 24});
-    Image(bar, "progress-bar").SetFillAmount(0);
-    auto& progressor = bar.AddComponent<ui::Progressor>();
+    // The progressor shows its value on the bar's fill, from its first value on.
+    auto& progressor = bar.AddComponent<ui::Progressor>(&Image(bar, "progress-bar"));
     auto& loader = viewObject.AddComponent<ui::SceneLoader>();
     loader.SetProgressor(&progressor);
     viewObject.AddComponent<project::view::LoadingView>(uiView, &params, progressor, loader);

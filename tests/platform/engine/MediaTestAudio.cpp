@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -57,6 +58,21 @@ TEST(AudioClip, GetAndSetDataStayInsideTheClip) {
     std::vector<float> one(1);
     EXPECT_FALSE(clip->GetData(one, 0));
     EXPECT_FALSE(clip->SetData(one, 0));
+}
+
+TEST(AudioClip, SamplesNeverWrittenReadAsSilence) {
+    // Small and large clips (a large one is mapped in lazily), whole and beside a write.
+    for (const int frames : {2, 1000, 44100 * 60}) {
+        SCOPED_TRACE(frames);
+        auto clip = AudioClip::Create("clip", frames, 2, 44100);
+        const auto data = clip->Data();
+        ASSERT_EQ(data.size(), static_cast<std::size_t>(frames) * 2);
+        EXPECT_TRUE(std::all_of(data.begin(), data.end(), [](float v) { return v == 0.0f; }));
+        ASSERT_TRUE(clip->SetData(std::vector<float>{0.5f, -0.5f}, frames - 1));
+        std::vector<float> first(2, -7.0f);
+        ASSERT_TRUE(clip->GetData(first, 0));
+        EXPECT_EQ(first, (std::vector<float>{0.0f, 0.0f}));
+    }
 }
 
 namespace {
@@ -163,4 +179,47 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsInTheFirstFrameWithTheAssembledClip) {
     EXPECT_FALSE(awake.IsPlaying());
     t.Step();
     EXPECT_FALSE(awake.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ShowingAPanelOfSourcesStartsOnlyThoseThatPlayOnAwake) {
+    // A panel of 32 page sources, hidden while the scene is assembled, shown, hidden and shown
+    // again: sources set not to play on awake stay silent each time; the default plays them all.
+    for (const bool playOnAwake : {false, true}) {
+        SCOPED_TRACE(playOnAwake ? "play on awake" : "not on awake");
+        auto& panel = t->CreateObject("Pages");
+        std::vector<AudioSource*> sources;
+        for (int page = 1; page <= 32; ++page) {
+            auto& source = panel.CreateChild("ReadPage #" + std::to_string(page)).AddComponent<AudioSource>();
+            EXPECT_TRUE(source.PlayOnAwake()) << "on by default";
+            EXPECT_FALSE(source.Loop()) << "off by default";
+            if (!playOnAwake) source.SetPlayOnAwake(false);
+            source.SetClip(clip);
+            sources.push_back(&source);
+        }
+        panel.SetActive(false);
+        t.Step();
+        const auto playing = [&] {
+            return std::count_if(sources.begin(), sources.end(), [](auto* s) { return s->IsPlaying(); });
+        };
+        EXPECT_EQ(playing(), 0) << "hidden";
+        for (int show = 0; show < 2; ++show) {
+            panel.SetActive(true);
+            t.Step();
+            EXPECT_EQ(playing(), playOnAwake ? 32 : 0) << "show " << show + 1;
+            panel.SetActive(false);
+            EXPECT_EQ(playing(), 0) << "hiding stops them";
+            t.Step();
+        }
+        // One page played from code plays once and ends.
+        panel.SetActive(true);
+        t.Step();
+        for (auto* s : sources) s->Stop();
+        sources[3]->Play();
+        t.StepSeconds(0.5);
+        EXPECT_EQ(playing(), 1);
+        t.StepSeconds(0.6);
+        EXPECT_EQ(playing(), 0);
+        t->Destroy(panel);
+        t.Step();
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -102,6 +104,33 @@ TEST_F(MicrophoneTest, LoopingRecordingWrapsAround) {
     t.Step();
     EXPECT_EQ(Microphone::GetPosition(""), kRate / 60);
     EXPECT_EQ(std::vector<float>(clip->Data().begin(), clip->Data().end()), old);
+}
+
+TEST_F(MicrophoneTest, TheDeviceKeepsAClipOnlyWhileItRecordsIntoIt) {
+    // Ended, or replaced by a new recording: the old clip lives on only where its owner keeps it.
+    struct Case {
+        std::string name;
+        std::function<void()> stop;
+    };
+    std::shared_ptr<AudioClip> next;
+    const std::vector<Case> cases{
+        {"ended", [] { Microphone::End(""); }},
+        {"started again", [&next] { next = Microphone::Start("", true, 1, kRate); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clip = Microphone::Start("", true, 1, kRate);
+        t.Step(3);
+        const std::weak_ptr<AudioClip> old = clip;
+        clip.reset();
+        ASSERT_FALSE(old.expired()) << "the recording writes into it";
+        c.stop();
+        EXPECT_TRUE(old.expired());
+        t.Step();
+    }
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(Microphone::IsRecording(""));
+    EXPECT_EQ(Microphone::GetPosition(""), kRate / 60);
 }
 
 TEST_F(MicrophoneTest, RefusesWhatItCannotRecord) {
