@@ -4,9 +4,13 @@
 #include "di/SignalBus.h"
 #include "scenes/record/model/RecordModel.h"
 #include "scenes/record/presenter/ControllerPresenter.h"
+#include "scenes/record/presenter/ItemPresenter.h"
+#include "scenes/record/presenter/PagePresenter.h"
 #include "scenes/record/presenter/RecordScenePresenter.h"
 #include "scenes/record/signal/RecordSignals.h"
 #include "scenes/record/view/ControllerView.h"
+#include "scenes/record/view/ItemView.h"
+#include "scenes/record/view/PageView.h"
 #include "scenes/record/view/RecordSceneView.h"
 #include "shell/project/model/PageModel.h"
 
@@ -35,6 +39,18 @@ void RecordInstaller::InstallBindings(di::Container& container) {
             return std::make_shared<presenter::ControllerPresenter>(
                 c.Resolve<di::SignalBus>(), c.Resolve<view::ControllerView>(), c.Resolve<RecordModel>(),
                 c.Resolve<RecordScenePresenter>());
+        })
+        .WithInterfaces<di::IInitializable, di::IDisposable>();
+    container
+        .BindSingle<presenter::PagePresenter>([](di::Container& c) {
+            return std::make_shared<presenter::PagePresenter>(
+                c.Resolve<di::SignalBus>(), c.Resolve<view::PageView>(), c.Resolve<RecordModel>());
+        })
+        .WithInterfaces<di::IInitializable, di::IDisposable>();
+    container
+        .BindSingle<presenter::ItemPresenter>([](di::Container& c) {
+            return std::make_shared<presenter::ItemPresenter>(
+                c.Resolve<di::SignalBus>(), c.Resolve<view::ItemView>(), c.Resolve<RecordModel>());
         })
         .WithInterfaces<di::IInitializable, di::IDisposable>();
     container
