@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <glm/glm.hpp>
 
 #include "engine/SceneObject.h"
@@ -176,4 +177,26 @@ TEST(RecordPageList, RecordedPagesAreMarkedAtTheStartAndAsSoonAsTheyAreRecorded)
     s.app.Run("wait 1");
     s.Tap(kRecordToggle);
     EXPECT_EQ(marked(), (std::vector<int>{4, 5, 9}));
+}
+
+// The list scrolls under a drag; a touch that stays under the drag threshold is a tap on the item.
+TEST(RecordPageList, ADragScrollsTheListAndAShortTouchTapsAnItem) {
+    RecordScene s;
+    auto touch = [&](const char* phase, glm::vec2 p) {
+        s.app.Run(fmt::format("touch {0} 1 {1} {2}", phase, static_cast<int>(p.x), static_cast<int>(p.y)));
+    };
+    const glm::vec2 start = Find(s.app, Item(4)).GetTransform().WorldRect().Center();
+    touch("down", start);
+    for (int step = 1; step <= 6; ++step)
+        touch("move", start - glm::vec2(60.0f * static_cast<float>(step), 0));
+    touch("up", start - glm::vec2(360, 0));
+    EXPECT_GT(List(s).NormalizedPosition().x, 0.05f);
+    EXPECT_EQ(s.Model().CurrentPage().Value(), 1) << "a drag is no tap";
+
+    const glm::vec2 item = Find(s.app, Item(9)).GetTransform().WorldRect().Center();
+    touch("down", item);
+    touch("move", item + glm::vec2(3, 0));
+    touch("up", item + glm::vec2(3, 0));
+    EXPECT_EQ(s.Model().CurrentPage().Value(), 9);
+    EXPECT_EQ(ItemsOn(s), std::vector<int>{9});
 }
