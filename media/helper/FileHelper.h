@@ -23,7 +23,9 @@ namespace vexo::helper {
 //
 // Loads go through the engine's web client as file:// requests and yield null for a file that
 // is missing (at once, without a log line), empty, unreadable or not decodable (after logging
-// the path); they raise nothing. The loaded asset is the caller's.
+// the path); they raise nothing. The loaded asset is the caller's. A recording loads as a
+// compressed clip: it keeps the file's MP3 and is decoded as it plays, so every page's recording
+// can be held for the run at the size of its file.
 class FileHelper {
 public:
     static constexpr const char* RecordFolder = "Record";
