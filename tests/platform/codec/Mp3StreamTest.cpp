@@ -89,12 +89,15 @@ TEST(Mp3Stream, ReadsWhatTheWholeDecodeGivesPieceByPiece) {
 }
 
 TEST(Mp3Stream, ACutStreamReadsAsManyFramesAsItCounts) {
-    const auto full = Mp3Of({440.0}, 44100, 1.0);
+    // Long enough that the tag frame and the first frames are a small part of it.
+    const auto full = Mp3Of({440.0}, 44100, 4.0);
+    const auto whole = Mp3Stream::Open(full);
+    ASSERT_NE(whole, nullptr);
     const auto half = std::make_shared<const Bytes>(full->begin(), full->begin() + full->size() / 2);
     const auto stream = Mp3Stream::Open(half);
     ASSERT_NE(stream, nullptr);
-    EXPECT_GT(stream->Frames(), 44100 / 4);
-    EXPECT_LT(stream->Frames(), 44100 * 3 / 4);
+    EXPECT_GT(stream->Frames(), whole->Frames() / 4);
+    EXPECT_LT(stream->Frames(), whole->Frames() * 3 / 4);
     EXPECT_EQ(static_cast<std::int64_t>(ReadAll(*stream, 1000).size()), stream->Frames());
     EXPECT_TRUE(ReadAll(*stream, 1000).empty()) << "read to its end already";
     ASSERT_TRUE(stream->Seek(stream->Frames() / 2));
@@ -113,9 +116,20 @@ TEST(Mp3Stream, OpensNothingThatHoldsNoAudio) {
         {"noise", noise},
         {"WAV", codec::EncodeWav16(silence, 1, 44100)},
         {"first bytes of an MP3", Bytes(mp3->begin(), mp3->begin() + 100)},
-        {"an empty recording", *codec::EncodeMp3(codec::WavData{1, 44100, {}})},
+        // At a rate the encoder keeps (see below for one it lowers).
+        {"an empty recording", *codec::EncodeMp3(codec::WavData{1, 22050, {}})},
     };
     for (const auto& [name, bytes] : inputs)
         EXPECT_EQ(Mp3Stream::Open(std::make_shared<const Bytes>(bytes)), nullptr) << name;
     EXPECT_EQ(Mp3Stream::Open(nullptr), nullptr);
+
+    // An empty recording at 44.1 kHz goes through LAME's resampler, whose flush counts the
+    // resampler's look-ahead (8 samples at 22.05 kHz) into the length even when it held nothing
+    // back: the file carries 8 silent samples, and the stream gives them as the whole decode does.
+    const auto resampled = std::make_shared<const Bytes>(*codec::EncodeMp3(codec::WavData{1, 44100, {}}));
+    const auto stream = Mp3Stream::Open(resampled);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(ReadAll(*stream, 100), codec::DecodeMp3(*resampled)->samples);
+    EXPECT_EQ(ReadAll(*stream, 100), std::vector<float>{}) << "read to its end already";
+    EXPECT_EQ(stream->Frames(), 8);
 }

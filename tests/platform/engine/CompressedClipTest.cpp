@@ -22,6 +22,7 @@ using testing_support::TestEngine;
 
 namespace {
 
+// The recorder's rate; the MP3 carries the rate the encoder picks for it.
 constexpr int kRate = 44100;
 
 // One second of a tone whose pitch rises, so that every stretch of it differs from the others.
@@ -63,7 +64,7 @@ TEST(CompressedClip, KeepsItsMp3AndReadsAsTheWholeDecode) {
     EXPECT_EQ(clip->CompressedData(), mp3) << "shared, not copied";
     EXPECT_EQ(clip->Name(), "page-1");
     EXPECT_EQ(clip->Channels(), 2);
-    EXPECT_EQ(clip->Frequency(), kRate);
+    EXPECT_EQ(clip->Frequency(), whole->frequency);
     EXPECT_EQ(static_cast<std::size_t>(clip->Samples()) * 2, whole->samples.size());
 
     // Ranges decode on their own; the clip stays compressed.
@@ -135,11 +136,13 @@ namespace {
 struct PlayerScene {
     explicit PlayerScene(bool compressed) {
         const auto mp3 = Mp3Sweep();
-        whole = codec::DecodeMp3(*mp3)->samples;
+        const auto decoded = codec::DecodeMp3(*mp3);
+        whole = decoded->samples;
+        rate = decoded->frequency;
         if (compressed) {
             clip = AudioClip::CreateCompressed("page-1", mp3);
         } else {
-            clip = AudioClip::Create("page-1", static_cast<int>(whole.size()), 1, kRate);
+            clip = AudioClip::Create("page-1", static_cast<int>(whole.size()), 1, rate);
             clip->SetData(whole, 0);
         }
         source = &t->CreateObject("Page").AddComponent<AudioSource>();
@@ -155,10 +158,11 @@ struct PlayerScene {
         return out;
     }
     // The frame the play has reached, as the source counts it.
-    std::size_t PlayedTo() const { return static_cast<std::size_t>(std::floor(source->Time() * kRate)); }
+    std::size_t PlayedTo() const { return static_cast<std::size_t>(std::floor(source->Time() * rate)); }
 
     TestEngine t;
     std::vector<float> whole;
+    int rate = 0;  // the MP3's
     std::shared_ptr<AudioClip> clip;
     AudioSource* source = nullptr;
 };
@@ -224,9 +228,9 @@ TEST(CompressedClip, SourcesShareAClipEachAtItsOwnPlace) {
     std::vector<float> a(512), b(512);
     s.source->GetOutputData(a, 0);
     second.GetOutputData(b, 0);
-    const auto first = static_cast<std::size_t>(std::floor(s.source->Time() * kRate));
-    const auto other = static_cast<std::size_t>(std::floor(second.Time() * kRate));
-    EXPECT_GT(first, other + 8000);
+    const auto first = s.PlayedTo();
+    const auto other = static_cast<std::size_t>(std::floor(second.Time() * s.rate));
+    EXPECT_GT(first, other + static_cast<std::size_t>(0.18 * s.rate));  // started 0.2 s later
     ExpectNear(a, Slice(s.whole, first - 512, 512), "the first source");
     ExpectNear(b, Slice(s.whole, other - 512, 512), "the second source");
     // A play runs to the clip's end and stops there.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "codec/Mp3Decoder.h"
 #include "codec/Mp3Encoder.h"
 #include "codec/Wav.h"
 #include "engine/AudioSource.h"
@@ -139,7 +140,10 @@ TEST_F(SoundManagerTest, AnMp3ClipFileStaysCompressedAndPlaysForItsLength) {
     ASSERT_EQ(Players(), 1);
     const auto clip = SourceOf(0).Clip();  // kept: the player goes when it ends
     EXPECT_TRUE(clip->IsCompressed());
-    EXPECT_EQ(clip->Frequency(), 44100);
+    // The rate the file carries (the encoder may lower it), with the same length in time.
+    const auto file = codec::DecodeMp3(*base::Files::ReadAllBytes(_dir.Path() / "clips/bell.mp3"));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(clip->Frequency(), file->frequency);
     EXPECT_NEAR(clip->Length(), 0.5, 0.001);
     t.StepSeconds(0.45);
     EXPECT_TRUE(bell->IsPlaying());
