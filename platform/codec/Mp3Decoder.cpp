@@ -3,11 +3,13 @@
 #include <mpg123.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "base/Log.h"
 #include "codec/Samples.h"
@@ -119,7 +121,41 @@ std::optional<WavData> DecodeMp3(std::span<const std::uint8_t> bytes) {
 }
 
 namespace {
-constexpr long kSeekPreframes = 16;
+
+// Frames a seek decodes ahead of where it lands, for this stream. A Layer III frame's audio data
+// may begin in the frames before it (the bit reservoir: up to 511 bytes back in MPEG-1, 255 in
+// MPEG-2 and 2.5), and its first samples also need the two frames before it decoded whole (the
+// transform's overlap and the synthesis filter's history). How many frames the reservoir spans
+// depends on how much data they carry: at 22.05 kHz and 8 kbit/s a mono frame holds 13 bytes of
+// it, so a reservoir of 255 bytes begins 20 frames back. The farthest reach is measured with a
+// pass over the stream's frames (parsed, not decoded), which leaves the handle at the end.
+long SeekPreframes(mpg123_handle* mh) {
+    std::vector<std::int64_t> starts;  // where each frame's data begins in all the frames' data
+    std::int64_t total = 0;
+    std::int64_t reach = 0;
+    for (int rc = mpg123_framebyframe_next(mh); rc == MPG123_OK || rc == MPG123_NEW_FORMAT;
+         rc = mpg123_framebyframe_next(mh)) {
+        unsigned long header = 0;
+        unsigned char* body = nullptr;
+        std::size_t bytes = 0;
+        if (mpg123_framedata(mh, &header, &body, &bytes) != MPG123_OK || body == nullptr) continue;
+        if ((header >> 17 & 3) != 1) continue;  // not Layer III: no reservoir
+        const bool mpeg1 = (header >> 19 & 3) == 3;
+        const bool mono = (header >> 6 & 3) == 3;
+        const std::size_t crc = (header >> 16 & 1) != 0 ? 0 : 2;
+        const std::size_t side = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+        const auto frame = static_cast<std::int64_t>(starts.size());
+        starts.push_back(total);
+        if (bytes < crc + side) continue;  // damaged: no data of its own
+        // The side information opens with how far before the frame's own data its data begins.
+        const int back = mpeg1 ? (body[crc] << 1 | body[crc + 1] >> 7) : body[crc];
+        const auto holder = std::upper_bound(starts.begin(), starts.end(), total - back) - starts.begin() - 1;
+        reach = std::max(reach, frame - std::max<std::int64_t>(holder, 0));
+        total += static_cast<std::int64_t>(bytes - crc - side);
+    }
+    return static_cast<long>(reach) + 2;
+}
+
 }  // namespace
 
 struct Mp3Stream::Source {
@@ -167,11 +203,14 @@ std::unique_ptr<Mp3Stream> Mp3Stream::Open(std::shared_ptr<const std::vector<std
             MPG123_OK ||
         mpg123_open_handle(mh.get(), stream->_source.get()) != MPG123_OK)
         return nullptr;
-    // After a seek, enough frames are decoded ahead to refill the bit reservoir: at low bit rates
-    // a frame's data can reach back across many frames (the default of 2 leaves silence).
-    if (mpg123_param(mh.get(), MPG123_PREFRAMES, kSeekPreframes, 0.0) != MPG123_OK) return nullptr;
     // The exact length needs every frame header; the scan also gives an index for seeking.
     if (mpg123_scan(mh.get()) != MPG123_OK) return nullptr;
+    // After a seek, enough frames are decoded ahead to refill the bit reservoir: at low bit rates
+    // a frame's data can reach back across many frames (mpg123's default of 2 leaves silence and
+    // garbage).
+    if (mpg123_param(mh.get(), MPG123_PREFRAMES, SeekPreframes(mh.get()), 0.0) != MPG123_OK ||
+        mpg123_seek(mh.get(), 0, SEEK_SET) != 0)
+        return nullptr;
     long rate = 0;
     int channels = 0;
     int encoding = 0;

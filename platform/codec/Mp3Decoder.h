@@ -23,10 +23,13 @@ std::optional<WavData> DecodeMp3(std::span<const std::uint8_t> bytes);
 // An MP3 held in memory, decoded a piece at a time from a position that can be moved, as a
 // player reads a streamed clip. The bytes are shared, never copied, and stay alive as long as the
 // stream. Opening counts the stream's frames exactly (a pass over the MPEG frame headers, without
-// decoding), with the encoder delay and padding trimmed as DecodeMp3 trims them; decoding gives
-// the same samples as DecodeMp3 from the same position. Damaged data inside the stream is
-// skipped as mpg123 resynchronises; an error it cannot get past ends the stream there. One
-// thread at a time; each stream has its own decoder.
+// decoding), with the encoder delay and padding trimmed as DecodeMp3 trims them, and measures how
+// far back the frames' audio data reaches (a second pass, parsing only), so that a seek decodes
+// enough frames ahead of where it lands; decoding gives the same samples as DecodeMp3 from the
+// same position, wherever the stream was moved to (streams whose frames carry a CRC, which the
+// encoder never writes, excepted: after a seek mpg123 gives those other samples for a while).
+// Damaged data inside the stream is skipped as mpg123 resynchronises; an error it cannot get past
+// ends the stream there. One thread at a time; each stream has its own decoder.
 class Mp3Stream {
 public:
     // Null for empty input, data in which no MPEG audio frame decodes, a stream without

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "codec/Mp3Decoder.h"
 #include "codec/Mp3Encoder.h"
 #include "codec/Wav.h"
+#include "support/VoiceSamples.h"
 
 namespace {
 
@@ -30,6 +32,14 @@ std::vector<float> ReadAll(Mp3Stream& stream, std::size_t chunk) {
         all.insert(all.end(), part.begin(),
                    part.begin() + static_cast<std::ptrdiff_t>(frames * stream.Channels()));
     return all;
+}
+
+// The largest difference of two runs of samples of one length.
+float WorstDifference(std::span<const float> actual, std::span<const float> expected) {
+    float worst = 0;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        worst = std::max(worst, std::abs(actual[i] - expected[i]));
+    return worst;
 }
 
 // Decoders that start at different frames round their last bits differently.
@@ -85,6 +95,55 @@ TEST(Mp3Stream, ReadsWhatTheWholeDecodeGivesPieceByPiece) {
         EXPECT_TRUE(stream->Seek(stream->Frames() + 1000));
         std::vector<float> more(100 * static_cast<std::size_t>(stream->Channels()));
         EXPECT_EQ(stream->Read(more), 0u);
+    }
+}
+
+TEST(Mp3Stream, ASeekLandsExactlyAnywhereInTheStream) {
+    // At 22.05 kHz (MPEG-2, what the encoder makes of 44.1 kHz) the quiet frames of a mono stream
+    // are 26 bytes with 13 of audio data, and the bit reservoir begins up to 255 bytes back: 20
+    // frames, which a seek has to decode before it lands.
+    struct Case {
+        const char* name;
+        std::shared_ptr<const Bytes> mp3;
+    };
+    const std::vector<Case> cases{
+        {"a mono voice at 44.1 kHz", std::make_shared<const Bytes>(*codec::EncodeMp3(
+                                         {1, 44100, testing_support::VoiceSamples(44100, 3)}))},
+        {"a mono tone at 22.05 kHz", Mp3Of({440.0}, 22050, 3.0)},
+        {"stereo at 44.1 kHz", Mp3Of({300.0, 500.0}, 44100, 2.0)},
+        {"mono at 16 kHz", Mp3Of({300.0}, 16000, 2.0)},
+    };
+    constexpr std::size_t kRun = 600;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto whole = codec::DecodeMp3(*c.mp3);
+        ASSERT_TRUE(whole.has_value());
+        const auto channels = static_cast<std::size_t>(whole->channels);
+        const std::int64_t frames = static_cast<std::int64_t>(whole->samples.size() / channels);
+        const auto expected = [&](std::int64_t at) {
+            return std::span<const float>(whole->samples)
+                .subspan(static_cast<std::size_t>(at) * channels, kRun * channels);
+        };
+        // Fresh streams, each seeking once, at every phase of the frames; then one stream
+        // seeking back and forth.
+        std::vector<std::int64_t> wrong;
+        const auto reused = Mp3Stream::Open(c.mp3);
+        ASSERT_NE(reused, nullptr);
+        for (std::int64_t at = 0; at + static_cast<std::int64_t>(kRun) <= frames; at += 577) {
+            const auto stream = Mp3Stream::Open(c.mp3);
+            ASSERT_NE(stream, nullptr);
+            std::vector<float> out(kRun * channels);
+            ASSERT_TRUE(stream->Seek(at));
+            ASSERT_EQ(stream->Read(out), kRun);
+            if (WorstDifference(out, expected(at)) >= 1e-5f) wrong.push_back(at);
+            const std::int64_t back = frames - static_cast<std::int64_t>(kRun) - at;
+            ASSERT_TRUE(reused->Seek(back));
+            ASSERT_EQ(reused->Read(out), kRun);
+            if (WorstDifference(out, expected(back)) >= 1e-5f) wrong.push_back(back);
+        }
+        EXPECT_TRUE(wrong.empty()) << wrong.size()
+                                   << " seeks read other samples than the whole decode, the earliest at "
+                                   << (wrong.empty() ? 0 : *std::min_element(wrong.begin(), wrong.end()));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "support/TestEngine.h"
+#include "support/VoiceSamples.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -103,6 +104,37 @@ TEST(CompressedClip, KeepsItsMp3AndReadsAsTheWholeDecode) {
     EXPECT_FALSE(third->IsAlive());
     EXPECT_EQ(third->CompressedData(), nullptr);
     EXPECT_FALSE(third->GetData(odd, 0));
+}
+
+TEST(CompressedClip, EveryRangeOfARecordingIsThatOfTheWholeDecode) {
+    // Mono recordings at the recorder's 44.1 kHz, kept as the encoder's 22.05 kHz MP3, whose small
+    // frames draw on audio data from up to 20 frames back.
+    struct Case {
+        const char* name;
+        std::shared_ptr<const base::Bytes> mp3;
+    };
+    const std::vector<Case> cases{
+        {"a sweep", Mp3Sweep()},
+        {"a voice", std::make_shared<const base::Bytes>(
+                        *codec::EncodeMp3({1, kRate, testing_support::VoiceSamples(kRate, 3)}))},
+    };
+    constexpr std::size_t kRun = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto whole = codec::DecodeMp3(*c.mp3);
+        ASSERT_TRUE(whole.has_value());
+        const auto clip = AudioClip::CreateCompressed("page-4", c.mp3);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_EQ(clip->Frequency(), whole->frequency);
+        ASSERT_EQ(static_cast<std::size_t>(clip->Samples()), whole->samples.size());
+        for (int offset = 0; offset + static_cast<int>(kRun) <= clip->Samples(); offset += 613) {
+            std::vector<float> out(kRun);
+            ASSERT_TRUE(clip->GetData(out, offset));
+            ExpectNear(out, Slice(whole->samples, static_cast<std::size_t>(offset), kRun),
+                       "from frame " + std::to_string(offset));
+        }
+        EXPECT_TRUE(clip->IsCompressed());
+    }
 }
 
 TEST(CompressedClip, BytesWithoutMp3AudioMakeNoClip) {
