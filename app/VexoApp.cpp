@@ -13,6 +13,8 @@
 #include "media/popup/PopupTemplates.h"
 #include "os/DebugConsole.h"
 #include "scenes/home/HomeScenes.h"
+#include "scenes/read/ReadScenes.h"
+#include "scenes/record/RecordScenes.h"
 #include "shell/core/SceneContext.h"
 #include "shell/installers/ProjectInstaller.h"
 #include "shell/installers/ProjectSettingsInstaller.h"
@@ -55,6 +57,8 @@ public:
         }
         vexo::scene::RegisterShellScenes(engine.Scenes());
         vexo::scene::home::RegisterHomeScene(engine.Scenes());
+        vexo::scene::read::RegisterReadScene(engine.Scenes());
+        vexo::scene::record::RegisterRecordScene(engine.Scenes());
 
         _project = std::make_shared<di::Container>();
         try {

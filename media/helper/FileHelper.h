@@ -24,7 +24,8 @@ namespace vexo::helper {
 // Loads go through the engine's web client as file:// requests and yield null for a file that
 // is missing (at once, without a log line), empty, unreadable or not decodable (after logging
 // the path, then one warning naming the file and why); they raise nothing. The loaded asset is
-// the caller's.
+// the caller's. A recording loads as a compressed clip: it keeps the file's MP3 and is decoded as
+// it plays, so every page's recording can be held for the run at the size of its file.
 //
 // The first path query of a folder in a run removes the temporaries that writes cut short by an
 // earlier end of the app left in it (writes of this run still at work are left alone).

@@ -8,9 +8,7 @@
 
 #include "codec/Image.h"
 #include "codec/Jpeg.h"
-#include "codec/Mp3Decoder.h"
 #include "codec/Png.h"
-#include "codec/Wav.h"
 
 namespace vexo::helper {
 namespace {
@@ -38,20 +36,12 @@ engine::TextureFormat FormatOf(const codec::Image& image) {
 
 tasks::Task<std::shared_ptr<engine::AudioClip>> MediaDecoder::DecodeMp3Clip(base::Bytes bytes,
                                                                             std::string name) {
-    std::optional<codec::WavData> pcm;
+    auto mp3 = std::make_shared<const base::Bytes>(std::move(bytes));
     try {
-        pcm = codec::DecodeMp3(bytes);
+        co_return engine::AudioClip::CreateCompressed(std::move(name), std::move(mp3));
     } catch (const std::exception&) {
-        pcm.reset();
+        co_return nullptr;
     }
-    if (!pcm || pcm->channels <= 0 || pcm->frequency <= 0) co_return nullptr;
-    const auto frames = pcm->samples.size() / static_cast<std::size_t>(pcm->channels);
-    if (frames == 0 || frames > static_cast<std::size_t>(std::numeric_limits<int>::max())) co_return nullptr;
-    auto clip =
-        engine::AudioClip::Create(std::move(name), static_cast<int>(frames), pcm->channels, pcm->frequency);
-    clip->SetData(
-        std::span<const float>(pcm->samples).first(frames * static_cast<std::size_t>(pcm->channels)), 0);
-    co_return clip;
 }
 
 tasks::Task<std::shared_ptr<engine::Texture2D>> MediaDecoder::DecodeTexture(base::Bytes bytes,

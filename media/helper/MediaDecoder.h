@@ -15,7 +15,9 @@ namespace vexo::helper {
 // nothing is raised or logged.
 class MediaDecoder {
 public:
-    // An MP3 as a clip of its channels and rate; null also when it holds no samples.
+    // An MP3 as a compressed clip of its channels and rate: it keeps the MP3 and is decoded as
+    // it plays (its frames are counted now, nothing is decoded). Null when the bytes hold no MP3
+    // audio or no samples.
     static tasks::Task<std::shared_ptr<engine::AudioClip>> DecodeMp3Clip(base::Bytes bytes, std::string name);
     // A JPEG (RGB24) or PNG (RGBA32) as a readable texture.
     static tasks::Task<std::shared_ptr<engine::Texture2D>> DecodeTexture(base::Bytes bytes, std::string name);

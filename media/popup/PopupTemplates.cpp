@@ -6,10 +6,10 @@
 #include "engine/SceneObject.h"
 #include "l10n/LocalizationParamsManager.h"
 #include "l10n/Localize.h"
+#include "media/common/Countdown.h"
 #include "media/common/UiBuilder.h"
 #include "media/common/UploadPopup.h"
 #include "media/helper/PopupHelper.h"
-#include "media/popup/SelfHidingPopup.h"
 #include "ui/Image.h"
 #include "ui/PopupDatabase.h"
 #include "ui/Text.h"
@@ -30,8 +30,8 @@ struct PopupSpec {
     std::vector<LabelSpec> labels;
     std::vector<LabelSpec> buttons;
     bool hideOnAnyButton = true, hideOnClickAnywhere = false, autoHide = false, modal = true,
-         uploadPopup = false;
-    double autoHideDelay = 0, showSeconds = 0.3, hideSeconds = 0.3, selfHideSeconds = 0;
+         uploadPopup = false, countdown = false;
+    double autoHideDelay = 0, showSeconds = 0.3, hideSeconds = 0.3;
 };
 
 std::vector<LabelSpec> ReadLabels(const json& j, const std::string& popup, const char* field) {
@@ -57,7 +57,7 @@ PopupSpec ReadSpec(const json& j, const std::string& name) {
         s.modal = j.value("modal", true);
         s.showSeconds = j.value("showSeconds", 0.3);
         s.hideSeconds = j.value("hideSeconds", 0.3);
-        s.selfHideSeconds = j.value("selfHideSeconds", 0.0);
+        s.countdown = j.value("countdown", false);
         s.uploadPopup = j.value("uploadPopup", false);
     } catch (const json::exception& e) {
         throw PopupTemplatesError("popups.json: \"" + name + "\": " + e.what());
@@ -105,7 +105,15 @@ void Build(const PopupSpec& spec, engine::SceneObject& root, ui::UIPopup& popup)
     popup.SetModal(spec.modal);
     popup.SetShowAnimation(ui::ViewAnimation::Fade(spec.showSeconds));
     popup.SetHideAnimation(ui::ViewAnimation::Fade(spec.hideSeconds));
-    if (spec.selfHideSeconds > 0) root.AddComponent<SelfHidingPopup>(popup, spec.selfHideSeconds);
+    if (spec.countdown) {
+        // The 3-2-1 in the middle of the screen; it hides the popup when it is over.
+        auto& digits = Rect(root, "Digits", {screen.x / 2, screen.y * 0.4f}, {240, 240});
+        auto& three = Image(Rect(digits, "Num3", {0, 0}, {240, 240}), "countdown-3");
+        auto& two = Image(Rect(digits, "Num2", {0, 0}, {240, 240}), "countdown-2");
+        auto& one = Image(Rect(digits, "Num1", {0, 0}, {240, 240}), "countdown-1");
+        for (ui::Image* digit : {&three, &two, &one}) digit->SetRaycastTarget(false);
+        digits.AddComponent<scene::record::component::Countdown>(three, two, one);
+    }
     if (spec.uploadPopup) {
         if (!texts.contains("Title") || !texts.contains("Message"))
             throw PopupTemplatesError("popups.json: the upload popup needs a Title and a Message label");

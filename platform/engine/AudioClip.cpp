@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <stdexcept>
+
+#include "codec/Mp3Decoder.h"
+#include "engine/AudioClipReader.h"
 
 namespace engine {
 
@@ -27,14 +31,67 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
     return std::make_shared<AudioClip>(std::move(name), lengthSamples, channels, frequency, stream);
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateCompressed(std::string name,
+                                                       std::shared_ptr<const std::vector<std::uint8_t>> mp3) {
+    const std::unique_ptr<codec::Mp3Stream> stream = codec::Mp3Stream::Open(mp3);
+    if (!stream || stream->Frames() > std::numeric_limits<int>::max()) return nullptr;
+    return std::make_shared<AudioClip>(CompressedTag{}, std::move(name), std::move(mp3),
+                                       static_cast<int>(stream->Frames()), stream->Channels(),
+                                       stream->Frequency());
+}
+
+AudioClip::AudioClip(CompressedTag, std::string name, std::shared_ptr<const std::vector<std::uint8_t>> mp3,
+                     int frames, int channels, int frequency)
+    : _name(std::move(name)),
+      _samples(frames),
+      _channels(channels),
+      _frequency(frequency),
+      _stream(false),
+      _compressed(std::move(mp3)) {
+    if (frames <= 0 || channels <= 0 || frequency <= 0 || !_compressed)
+        throw std::invalid_argument("a compressed audio clip needs its MP3, frames, channels and rate");
+}
+
+void AudioClip::Decompress() const {
+    if (!_compressed) return;
+    const std::size_t size = static_cast<std::size_t>(_samples) * static_cast<std::size_t>(_channels);
+    std::unique_ptr<float[], FreeSamples> data(static_cast<float*>(std::calloc(size, sizeof(float))));
+    if (!data) throw std::bad_alloc();
+    AudioClipReader reader(*this);
+    reader.Read(std::span<float>(data.get(), size));
+    _data = std::move(data);
+    _size = size;
+    _compressed.reset();
+}
+
+std::span<const float> AudioClip::Data() const {
+    Decompress();
+    return {_data.get(), _size};
+}
+
 bool AudioClip::InRange(std::size_t count, int offsetSamples) const {
     if (!IsAlive() || offsetSamples < 0) return false;
+    const std::size_t size = static_cast<std::size_t>(_samples) * static_cast<std::size_t>(_channels);
     const std::size_t start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(_channels);
-    return start <= _size && count <= _size - start;
+    return start <= size && count <= size - start;
 }
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
     if (!InRange(out.size(), offsetSamples)) return false;
+    if (_compressed) {
+        AudioClipReader reader(*this);
+        reader.Seek(offsetSamples);
+        // Whole frames through the reader, then the values of a last part frame, if asked for.
+        const auto channels = static_cast<std::size_t>(_channels);
+        const std::size_t whole = out.size() / channels * channels;
+        reader.Read(out.first(whole));
+        if (whole < out.size()) {
+            std::vector<float> frame(channels);
+            reader.Read(frame);
+            std::copy_n(frame.begin(), out.size() - whole, out.begin() + static_cast<std::ptrdiff_t>(whole));
+        }
+        return true;
+    }
     const float* start =
         _data.get() + static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(_channels);
     std::copy_n(start, out.size(), out.begin());
@@ -43,6 +100,7 @@ bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
     if (!InRange(data.size(), offsetSamples)) return false;
+    Decompress();
     float* start =
         _data.get() + static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(_channels);
     std::copy(data.begin(), data.end(), start);
@@ -54,6 +112,7 @@ void DestroyAsset(AudioClip& clip) {
     clip._samples = 0;
     clip._data.reset();
     clip._size = 0;
+    clip._compressed.reset();
     clip.Invalidate();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 
@@ -33,12 +34,89 @@ void AudioSource::Settle() {
     if (Ended()) {
         _state = State::Stopped;
         _offset = 0;
+        StopReading();
         return;
     }
     const double length = ClipLength();
     if (const double p = RawPosition(); p + kEpsilon >= length) {
-        _offset = std::fmod(p, length);
+        const double wraps = std::floor((p + kEpsilon) / length);
+        _offset = std::max(p - wraps * length, 0.0);
         _since = Now();
+        // The frames read count from the new start too.
+        _read = std::max<std::int64_t>(_read - static_cast<std::int64_t>(wraps) * _clip->Samples(), 0);
+    }
+}
+
+void AudioSource::StartReading() {
+    if (!_clip || !_clip->IsAlive()) return;
+    if (!_reader) _reader = std::make_unique<AudioClipReader>(*_clip);
+    const int frames = _clip->Samples();
+    _read = static_cast<std::int64_t>(std::floor(_offset * _clip->Frequency()));
+    _reader->Seek(static_cast<int>(std::min<std::int64_t>(_read, frames)));
+    if (_outputChannels != _clip->Channels()) {
+        _outputChannels = _clip->Channels();
+        _output.assign(static_cast<std::size_t>(OutputFrames) * static_cast<std::size_t>(_outputChannels),
+                       0.0f);
+        _outputHead = 0;
+    }
+}
+
+void AudioSource::StopReading() {
+    _reader.reset();
+    std::fill(_output.begin(), _output.end(), 0.0f);
+    _scratch = {};
+}
+
+void AudioSource::Keep(std::span<const float> frames) {
+    const auto channels = static_cast<std::size_t>(_outputChannels);
+    const std::size_t capacity = static_cast<std::size_t>(OutputFrames);
+    for (std::size_t f = 0; f < frames.size() / channels; ++f) {
+        std::copy_n(frames.begin() + static_cast<std::ptrdiff_t>(f * channels), channels,
+                    _output.begin() + static_cast<std::ptrdiff_t>(_outputHead * channels));
+        _outputHead = (_outputHead + 1) % capacity;
+    }
+}
+
+void AudioSource::Pump() {
+    if (_state != State::Playing || !_reader || !_clip || !_clip->IsAlive()) return;
+    const std::int64_t frames = _clip->Samples();
+    std::int64_t target = static_cast<std::int64_t>(std::floor(RawPosition() * _clip->Frequency()));
+    if (!_loop) target = std::min(target, frames);
+    std::int64_t left = target - _read;
+    if (left <= 0) return;
+    if (left > OutputFrames) {
+        // Only the last OutputFrames are kept: what comes before them need not be decoded.
+        _read += left - OutputFrames;
+        left = OutputFrames;
+        _reader->Seek(static_cast<int>(_loop ? _read % frames : std::min(_read, frames)));
+    }
+    const auto channels = static_cast<std::size_t>(_clip->Channels());
+    _scratch.resize(1024 * channels);
+    while (left > 0) {
+        if (_reader->Position() >= frames) {
+            if (!_loop) break;
+            _reader->Seek(0);
+        }
+        const auto want = static_cast<std::size_t>(std::min<std::int64_t>(left, 1024));
+        const int got = _reader->Read(std::span<float>(_scratch).first(want * channels));
+        if (got <= 0) break;
+        Keep(std::span<const float>(_scratch).first(static_cast<std::size_t>(got) * channels));
+        left -= got;
+        _read += got;
+    }
+}
+
+void AudioSource::GetOutputData(std::span<float> out, int channel) const {
+    if (channel < 0) throw std::invalid_argument("AudioSource.GetOutputData: a channel is 0 or more");
+    std::fill(out.begin(), out.end(), 0.0f);
+    if (!_reader || channel >= _outputChannels) return;
+    const std::size_t capacity = static_cast<std::size_t>(OutputFrames);
+    const auto channels = static_cast<std::size_t>(_outputChannels);
+    const std::size_t n = std::min(out.size(), capacity);
+    // The newest frame is just before the head.
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t frame = (_outputHead + capacity - n + i) % capacity;
+        out[out.size() - n + i] = _output[frame * channels + static_cast<std::size_t>(channel)];
     }
 }
 
@@ -54,6 +132,7 @@ void AudioSource::Play() {
     if (_offset >= ClipLength()) _offset = 0;
     _state = State::Playing;
     _since = Now();
+    StartReading();
 }
 
 void AudioSource::Pause() {
@@ -67,11 +146,13 @@ void AudioSource::UnPause() {
     if (_state != State::Paused) return;
     _state = State::Playing;
     _since = Now();
+    StartReading();
 }
 
 void AudioSource::Stop() {
     _state = State::Stopped;
     _offset = 0;
+    StopReading();
 }
 
 bool AudioSource::IsPlaying() const {
@@ -91,7 +172,9 @@ double AudioSource::Time() const {
 
 void AudioSource::SetTime(double seconds) {
     _offset = std::clamp(seconds, 0.0, ClipLength());
-    if (_state == State::Playing) _since = Now();
+    if (_state != State::Playing) return;
+    _since = Now();
+    StartReading();
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -104,6 +187,7 @@ void AudioSource::Start() {
 }
 
 void AudioSource::Update() {
+    Pump();
     Settle();
 }
 

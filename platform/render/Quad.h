@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec4.hpp>
 
 #include "engine/Texture2D.h"
@@ -17,6 +19,9 @@ struct Quad {
     // Nothing: a flat colour. The texture must outlive the draw.
     const engine::Texture2D* texture = nullptr;
     engine::Rect source;
+    // Framebuffer pixels whose centres lie outside this rectangle are left as they are (the
+    // texture keeps its place: clipping cuts the quad, it does not squeeze it).
+    std::optional<engine::Rect> clip;
 };
 
 }  // namespace render

@@ -50,8 +50,14 @@ std::vector<int> TexelMap(int first, int end, float rectFrom, float rectLength, 
 
 void Rasterizer2D::Draw(Framebuffer& target, const Quad& quad) {
     if (!(quad.rect.width > 0) || !(quad.rect.height > 0) || quad.color.a <= 0) return;
-    const auto [x0, x1] = Span(quad.rect.x, quad.rect.width, target.Width());
-    const auto [y0, y1] = Span(quad.rect.y, quad.rect.height, target.Height());
+    auto [x0, x1] = Span(quad.rect.x, quad.rect.width, target.Width());
+    auto [y0, y1] = Span(quad.rect.y, quad.rect.height, target.Height());
+    if (quad.clip) {
+        const auto [cx0, cx1] = Span(quad.clip->x, quad.clip->width, target.Width());
+        const auto [cy0, cy1] = Span(quad.clip->y, quad.clip->height, target.Height());
+        x0 = std::max(x0, cx0), x1 = std::min(x1, cx1);
+        y0 = std::max(y0, cy0), y1 = std::min(y1, cy1);
+    }
     if (x0 >= x1 || y0 >= y1) return;
 
     if (!quad.texture) {

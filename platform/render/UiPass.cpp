@@ -1,6 +1,7 @@
 #include "render/UiPass.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/PopupDatabase.h"
+#include "ui/RectMask2D.h"
 
 namespace render {
 namespace {
@@ -48,8 +50,10 @@ float GroupAlpha(const engine::SceneObject& object) {
     return alpha;
 }
 
-void DrawImage(const ui::Image& image, float alpha, Framebuffer& target) {
+void DrawImage(const ui::Image& image, float alpha, const std::optional<engine::Rect>& clip,
+               Framebuffer& target) {
     Quad quad;
+    quad.clip = clip;
     quad.rect = image.GetTransform().WorldRect();
     quad.color = image.Color();
     quad.color.a *= alpha;
@@ -81,17 +85,25 @@ void UiPass::Draw(engine::Engine& engine, Framebuffer& target) {
     for (const auto& canvas : canvases) {
         float alpha = 1;
         for (const auto* o = canvas.object->Parent(); o; o = o->Parent()) alpha *= GroupAlpha(*o);
-        DrawTree(*canvas.object, alpha, target);
+        const engine::SceneObject* parent = canvas.object->Parent();
+        DrawTree(*canvas.object, alpha, parent ? ui::RectMask2D::ClipRectOf(*parent) : std::nullopt, target);
     }
 }
 
-void UiPass::DrawTree(const engine::SceneObject& object, float alpha, Framebuffer& target) {
+void UiPass::DrawTree(const engine::SceneObject& object, float alpha, std::optional<engine::Rect> clip,
+                      Framebuffer& target) {
     if (!object.ActiveSelf()) return;
     alpha *= GroupAlpha(object);
     if (alpha <= 0) return;
+    for (const auto* mask : object.GetComponents<ui::RectMask2D>()) {
+        if (!mask->Enabled()) continue;
+        const engine::Rect rect = object.GetTransform().WorldRect();
+        clip = clip ? ui::RectMask2D::Intersect(*clip, rect) : rect;
+    }
+    if (clip && (!(clip->width > 0) || !(clip->height > 0))) return;
     for (const auto* image : object.GetComponents<ui::Image>())
-        if (image->IsActiveAndEnabled()) DrawImage(*image, alpha, target);
-    for (const auto* child : object.Children()) DrawTree(*child, alpha, target);
+        if (image->IsActiveAndEnabled()) DrawImage(*image, alpha, clip, target);
+    for (const auto* child : object.Children()) DrawTree(*child, alpha, clip, target);
 }
 
 }  // namespace render

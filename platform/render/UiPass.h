@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/Transform.h"
 #include "render/RenderPass.h"
 
 namespace engine {
@@ -13,7 +16,8 @@ namespace render {
 // go from the lowest sorting order up (equal orders: the earlier in the hierarchy first) and the
 // popups' root comes last; within a tree a parent is drawn before its children and earlier
 // children before later ones. Inactive objects and disabled images draw nothing; canvas groups
-// multiply the alpha of everything under them.
+// multiply the alpha of everything under them, and a RectMask2D clips everything under it to its
+// rectangle (nested masks to the overlap of theirs).
 //
 // An image shows its sprite tinted by its colour, or its colour alone when it has no sprite with
 // pixels; a fill amount below 1 shows that fraction of it from the left. Texts are not drawn.
@@ -22,7 +26,8 @@ public:
     void Draw(engine::Engine& engine, Framebuffer& target) override;
 
 private:
-    static void DrawTree(const engine::SceneObject& object, float alpha, Framebuffer& target);
+    static void DrawTree(const engine::SceneObject& object, float alpha, std::optional<engine::Rect> clip,
+                         Framebuffer& target);
 };
 
 }  // namespace render

@@ -8,6 +8,7 @@
 #include "ui/InputField.h"
 #include "ui/PopupStack.h"
 #include "ui/Raycaster.h"
+#include "ui/RectMask2D.h"
 #include "ui/Selectable.h"
 #include "ui/UIPopup.h"
 
@@ -16,6 +17,28 @@ namespace {
 
 std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
+}
+
+// The object of the mask that clips all of `object` away (nothing of it shows), or nullptr. An
+// object without an area of its own counts as shown where its centre is.
+const engine::SceneObject* ClippingMaskObject(const engine::SceneObject& object) {
+    const engine::Rect own = object.GetTransform().WorldRect();
+    const bool point = !(own.width > 0) || !(own.height > 0);
+    engine::Rect visible = own;
+    for (const engine::SceneObject* o = &object; o; o = o->Parent())
+        for (const auto* mask : o->GetComponents<RectMask2D>()) {
+            if (!mask->Enabled()) continue;
+            const engine::Rect clip = o->GetTransform().WorldRect();
+            if (point) {
+                const glm::vec2 c = own.Center();
+                if (c.x < clip.x || c.y < clip.y || c.x > clip.x + clip.width || c.y > clip.y + clip.height)
+                    return o;
+                continue;
+            }
+            visible = RectMask2D::Intersect(visible, clip);
+            if (!(visible.width > 0) || !(visible.height > 0)) return o;
+        }
+    return nullptr;
 }
 
 }  // namespace
@@ -235,6 +258,8 @@ std::optional<std::string> EventSystem::WhyNotInteractable(const engine::SceneOb
     if (const CanvasGroup* group = CanvasGroup::NonBlockingGroup(*handlerObject))
         return "is hidden from the pointer by a canvas group that blocks no raycasts (on " +
                Quoted(group->GameObject().Name()) + ")";
+    if (const engine::SceneObject* mask = ClippingMaskObject(object))
+        return "is out of view (clipped away by the mask on " + Quoted(mask->Name()) + ")";
     for (const engine::SceneObject* o = handlerObject; o; o = o->Parent())
         if (auto* canvas = o->GetComponent<Canvas>(); canvas && !canvas->Enabled())
             return "is on a disabled canvas (" + Quoted(o->Name()) + ")";

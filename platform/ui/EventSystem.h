@@ -39,7 +39,8 @@ public:
     // pressed before, and the click when it is the same one and may still be pressed.
     bool Press(engine::SceneObject& object);
     bool Release(engine::SceneObject& object);
-    // Why `object` cannot be pressed now, or nothing when it can.
+    // Why `object` cannot be pressed now, or nothing when it can (among the reasons: a RectMask2D
+    // above it clips all of it out of view, as a scroll view does with items scrolled away).
     std::optional<std::string> WhyNotInteractable(const engine::SceneObject& object) const;
 
     // The nearest object at or above `object` with an enabled pointer handler, or nullptr.

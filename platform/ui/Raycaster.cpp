@@ -10,6 +10,7 @@
 #include "ui/IRaycastTarget.h"
 #include "ui/PopupDatabase.h"
 #include "ui/PopupStack.h"
+#include "ui/RectMask2D.h"
 #include "ui/UIPopup.h"
 
 namespace ui {
@@ -59,6 +60,8 @@ engine::SceneObject* Raycaster::HitTree(engine::SceneObject& object, glm::vec2 s
     if (!object.ActiveSelf()) return nullptr;
     for (const auto* g : object.GetComponents<CanvasGroup>())
         if (g->Enabled() && !g->BlocksRaycasts()) return nullptr;
+    for (const auto* mask : object.GetComponents<RectMask2D>())
+        if (mask->Enabled() && !object.GetTransform().WorldRect().Contains(screenPoint)) return nullptr;
     const auto children = object.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (auto* hit = HitTree(**it, screenPoint)) return hit;

@@ -13,7 +13,8 @@ namespace ui {
 // then the enabled root canvases of the loaded scenes and then the persistent scene by sorting order
 // (higher on top; equal orders: the later in the hierarchy on top). Within a tree, children are
 // on top of their parent and later children on top of earlier ones. Inactive objects, disabled
-// targets and subtrees under a canvas group that blocks no raycasts are passed through.
+// targets, subtrees under a canvas group that blocks no raycasts and the parts of subtrees that a
+// RectMask2D clips away are passed through.
 class Raycaster {
 public:
     // The object of the top-most raycast target under `screenPoint`, or nullptr.

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/Files.h"
-#include "codec/Mp3Decoder.h"
 #include "codec/Wav.h"
 
 namespace ui {
@@ -36,15 +35,18 @@ std::shared_ptr<engine::AudioClip> SoundClipFactory::FromFile(const SoundEntry& 
         return nullptr;
     }
     const std::string ext = LowerExtension(entry.file);
-    std::optional<codec::WavData> data;
-    if (ext == ".wav")
-        data = codec::DecodeWav(*bytes);
-    else if (ext == ".mp3")
-        data = codec::DecodeMp3(*bytes);
-    else {
+    if (ext == ".mp3") {
+        // Kept as its MP3 and decoded as it plays.
+        auto clip =
+            engine::AudioClip::CreateCompressed(entry.name, std::make_shared<const base::Bytes>(*bytes));
+        if (!clip) why = "its file " + entry.file.string() + " holds no sound that can be decoded";
+        return clip;
+    }
+    if (ext != ".wav") {
         why = "its file " + entry.file.string() + " is neither WAV nor MP3";
         return nullptr;
     }
+    const std::optional<codec::WavData> data = codec::DecodeWav(*bytes);
     if (!data || data->channels <= 0 || data->frequency <= 0 || data->samples.empty()) {
         why = "its file " + entry.file.string() + " holds no sound that can be decoded";
         return nullptr;

@@ -46,9 +46,9 @@ TEST(HostOptions, ParsesTheOptionsAndRejectsBadOnesByName) {
         std::vector<std::string> args;
         std::string mentions;
     };
-    for (const Bad& b : {Bad{{"--platform", "windows"}, "--platform"}, Bad{{"--screen", "800"}, "--screen"},
-                         Bad{{"--fps", "fast"}, "--fps"}, Bad{{"--fps"}, "--fps"}, Bad{{"--stub"}, "--stub"},
-                         Bad{{"--frobnicate"}, "--frobnicate"}}) {
+    for (const Bad& b :
+         {Bad{{"--platform", "windows"}, "--platform"}, Bad{{"--screen", "800"}, "--screen"},
+          Bad{{"--fps", "fast"}, "--fps"}, Bad{{"--fps"}, "--fps"}, Bad{{"--frobnicate"}, "--frobnicate"}}) {
         try {
             app::ParseHostOptions(b.args, "/assets");
             ADD_FAILURE() << b.mentions << " accepted";

@@ -222,6 +222,9 @@ TEST_F(FileHelperTest, RecordingsRoundTripThroughMp3) {
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(log.Lines(), std::vector<std::string>{path.string()});
         EXPECT_EQ(loaded->Name(), "page-2");
+        EXPECT_TRUE(loaded->IsCompressed())
+            << "a loaded recording keeps its MP3 until its samples are asked for";
+        EXPECT_EQ(loaded->CompressedData()->size(), fs::file_size(path));
         EXPECT_EQ(loaded->Channels(), c.channels);
         EXPECT_EQ(loaded->Frequency(), c.loadedFrequency);
         // As long as the recording, to the millisecond, whatever the rate.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/SceneObject.h"
 #include "l10n/Localize.h"
+#include "media/common/Countdown.h"
 #include "media/common/UploadPopup.h"
 #include "media/helper/PopupHelper.h"
 #include "support/AppHarness.h"
+#include "ui/PopupStack.h"
 #include "ui/Text.h"
 
 using testing_support::AppHarness;
@@ -104,12 +108,26 @@ TEST(PopupHelper, QuitPopupStaysOnItsFirstButtonAndHidesBeforeCancelRuns) {
 
 TEST(PopupHelper, CountdownHidesItselfAndThenRunsItsCallback) {
     AppHarness app;
-    bool done = false;
-    auto popup = PopupHelper::ShowCountdownPopup([&] { done = true; });
-    app.Run("wait 3.1");
+    bool done = false, offTheStack = false;
+    PopupHelper::Popup popup;
+    popup = PopupHelper::ShowCountdownPopup([&] {
+        done = true;
+        const auto onScreen = ui::PopupStack::Instance().TopDown();
+        offTheStack = std::find(onScreen.begin(), onScreen.end(), popup.Get()) == onScreen.end();
+    });
+    // The 3-2-1 runs on its digits: 3 first.
+    auto* digits = popup->GameObject().FindChild("Digits");
+    ASSERT_NE(digits, nullptr);
+    ASSERT_NE(digits->GetComponent<vexo::scene::record::component::Countdown>(), nullptr);
+    app.Run("wait 0.5");
+    EXPECT_GT(digits->FindChild("Num3")->GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(digits->FindChild("Num2")->GetTransform().LocalScale().x, 0);
+    app.Run("wait 2.6");
     EXPECT_FALSE(done);
+    EXPECT_EQ(popup->Visibility(), ui::VisibilityState::Visible);
     app.Run("wait 0.5");
     EXPECT_TRUE(done);
+    EXPECT_TRUE(offTheStack) << "it has left the popup stack when its hide has finished";
     EXPECT_FALSE(popup);
 }
 

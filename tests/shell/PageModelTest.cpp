@@ -115,6 +115,7 @@ TEST(PageModel, OnlyTheRecordedPageGetsItsRecording) {
     }
     const auto& data = f.model->GetPageData();
     EXPECT_EQ(data[2].record, f.model->GetRecord(3)) << "the page asset carries the same clip";
+    EXPECT_TRUE(f.model->GetRecord(3)->IsCompressed()) << "held as its MP3, decoded as it plays";
     EXPECT_EQ(data[1].record, nullptr);
     EXPECT_FALSE(f.model->AllRecorded());
 }

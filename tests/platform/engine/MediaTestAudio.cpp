@@ -180,3 +180,46 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsInTheFirstFrameWithTheAssembledClip) {
     t.Step();
     EXPECT_FALSE(awake.IsPlaying());
 }
+
+TEST_F(AudioSourceTest, ShowingAPanelOfSourcesStartsOnlyThoseThatPlayOnAwake) {
+    // A panel of 32 page sources, hidden while the scene is assembled, shown, hidden and shown
+    // again: sources set not to play on awake stay silent each time; the default plays them all.
+    for (const bool playOnAwake : {false, true}) {
+        SCOPED_TRACE(playOnAwake ? "play on awake" : "not on awake");
+        auto& panel = t->CreateObject("Pages");
+        std::vector<AudioSource*> sources;
+        for (int page = 1; page <= 32; ++page) {
+            auto& source = panel.CreateChild("ReadPage #" + std::to_string(page)).AddComponent<AudioSource>();
+            EXPECT_TRUE(source.PlayOnAwake()) << "on by default";
+            EXPECT_FALSE(source.Loop()) << "off by default";
+            if (!playOnAwake) source.SetPlayOnAwake(false);
+            source.SetClip(clip);
+            sources.push_back(&source);
+        }
+        panel.SetActive(false);
+        t.Step();
+        const auto playing = [&] {
+            return std::count_if(sources.begin(), sources.end(), [](auto* s) { return s->IsPlaying(); });
+        };
+        EXPECT_EQ(playing(), 0) << "hidden";
+        for (int show = 0; show < 2; ++show) {
+            panel.SetActive(true);
+            t.Step();
+            EXPECT_EQ(playing(), playOnAwake ? 32 : 0) << "show " << show + 1;
+            panel.SetActive(false);
+            EXPECT_EQ(playing(), 0) << "hiding stops them";
+            t.Step();
+        }
+        // One page played from code plays once and ends.
+        panel.SetActive(true);
+        t.Step();
+        for (auto* s : sources) s->Stop();
+        sources[3]->Play();
+        t.StepSeconds(0.5);
+        EXPECT_EQ(playing(), 1);
+        t.StepSeconds(0.6);
+        EXPECT_EQ(playing(), 0);
+        t->Destroy(panel);
+        t.Step();
+    }
+}

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "ui/CanvasGroup.h"
 #include "ui/PopupDatabase.h"
+#include "ui/RectMask2D.h"
 
 using render_test::MakeTexture;
 using render_test::RenderTestScene;
@@ -136,4 +137,52 @@ TEST(UiPass, ImageSpriteAndNameStayConsistent) {
     EXPECT_EQ(s.Draw().Pixel(0, 0), Rgb(1, 2, 3));
     engine::DestroyAsset(sprite);
     EXPECT_EQ(s.Draw().Pixel(0, 0), Rgb(255, 255, 255));
+}
+
+TEST(UiPass, MasksClipWhatIsUnderThemWithoutMovingIt) {
+    RenderTestScene s;
+    s.Screen().SetClearColor({0, 0, 0, 1});
+    // A window (10..30 x 10..30) onto a strip of two 16 x 16 pages: red, then a sprite whose left
+    // half is green and right half blue; the strip is slid 8 pixels to the left.
+    auto& window = RenderTestScene::AddRect(*s.canvas, "Window", {10, 10, 20, 20});
+    auto& mask = window.AddComponent<ui::RectMask2D>();
+    auto& strip = RenderTestScene::AddRect(window, "Strip", {-8, 0, 32, 16});
+    RenderTestScene::AddImage(strip, "Page1", {0, 0, 16, 16}, {1, 0, 0, 1});
+    auto texture = MakeTexture(2, 1, engine::TextureFormat::RGBA32, [](int x, int) {
+        return x == 0 ? engine::Color32{0, 255, 0, 255} : engine::Color32{0, 0, 255, 255};
+    });
+    RenderTestScene::AddImage(strip, "Page2", {16, 0, 16, 16}, {1, 1, 1, 1})
+        .SetSprite(engine::Sprite::Create(texture, {0, 0, 2, 1}));
+    // A nested mask clips to the overlap: a tall bar across the window's top edge.
+    auto& bar = RenderTestScene::AddRect(*s.canvas, "Bar", {40, 0, 10, 48});
+    bar.AddComponent<ui::RectMask2D>();
+    auto& inBar = RenderTestScene::AddRect(bar, "InBar", {0, 20, 10, 28});
+    inBar.AddComponent<ui::RectMask2D>();
+    RenderTestScene::AddImage(inBar, "Tall", {-40, -20, 60, 60}, {1, 1, 1, 1});
+
+    struct Case {
+        int x, y;
+        engine::Color32 expected;
+        std::string why;
+    };
+    const std::vector<Case> cases{
+        {9, 12, Rgb(0, 0, 0), "page 1 left of the window"},
+        {10, 12, Rgb(255, 0, 0), "page 1 inside"},
+        {17, 12, Rgb(255, 0, 0), "page 1's right edge"},
+        {18, 12, Rgb(0, 255, 0), "page 2's green half, where it stands unclipped"},
+        {26, 12, Rgb(0, 0, 255), "page 2's blue half"},
+        {29, 12, Rgb(0, 0, 255), "the window's last column"},
+        {30, 12, Rgb(0, 0, 0), "page 2 right of the window"},
+        {20, 9, Rgb(0, 0, 0), "below the strip"},
+        {45, 19, Rgb(0, 0, 0), "below the inner mask"},
+        {45, 20, Rgb(255, 255, 255), "inside both masks"},
+        {39, 30, Rgb(0, 0, 0), "left of the outer mask"},
+        {50, 30, Rgb(0, 0, 0), "right of both masks"},
+    };
+    const auto& picture = s.Draw();
+    for (const auto& c : cases) EXPECT_EQ(picture.Pixel(c.x, c.y), c.expected) << c.why;
+
+    // A disabled mask clips nothing.
+    mask.SetEnabled(false);
+    EXPECT_EQ(s.Draw().Pixel(5, 12), Rgb(255, 0, 0));
 }

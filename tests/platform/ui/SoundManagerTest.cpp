@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "codec/Mp3Decoder.h"
+#include "codec/Mp3Encoder.h"
 #include "codec/Wav.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -31,7 +33,9 @@ protected:
                   "Chime": { "file": "clips/chime.wav" },
                   "Lost":  { "file": "clips/none.wav" },
                   "Noise": { "file": "clips/noise.wav" },
-                  "Odd":   { "file": "clips/chime.ogg" } },
+                  "Odd":   { "file": "clips/chime.ogg" },
+                  "Bell":  { "file": "clips/bell.mp3" },
+                  "Crack": { "file": "clips/crack.mp3" } },
       "Voice":  {}
     })";
 
@@ -45,6 +49,13 @@ protected:
                                                      codec::EncodeWav16(samples, 2, 8000)));
         ASSERT_TRUE(base::Files::WriteAllBytesAtomic(_dir.Path() / "clips/noise.wav", base::Bytes(64, 7)));
         ASSERT_TRUE(base::Files::WriteAllBytesAtomic(_dir.Path() / "clips/chime.ogg", base::Bytes(64, 7)));
+        // 0.5 s of mono at 44.1 kHz as an MP3, and bytes that only claim to be one.
+        codec::WavData bell{1, 44100, std::vector<float>(22050)};
+        for (std::size_t i = 0; i < bell.samples.size(); ++i)
+            bell.samples[i] = 0.5f * std::sin(0.06f * static_cast<float>(i));
+        ASSERT_TRUE(
+            base::Files::WriteAllBytesAtomic(_dir.Path() / "clips/bell.mp3", *codec::EncodeMp3(bell)));
+        ASSERT_TRUE(base::Files::WriteAllBytesAtomic(_dir.Path() / "clips/crack.mp3", base::Bytes(64, 7)));
         ASSERT_TRUE(Load(kDatabases));
     }
 
@@ -123,6 +134,24 @@ TEST_F(SoundManagerTest, AClipFileIsDecodedOnceAndPlayedForItsLength) {
     EXPECT_FALSE(second->IsPlaying());
 }
 
+TEST_F(SoundManagerTest, AnMp3ClipFileStaysCompressedAndPlaysForItsLength) {
+    auto bell = Sounds().Play("Effect", "Bell");
+    ASSERT_TRUE(bell->IsValid());
+    ASSERT_EQ(Players(), 1);
+    const auto clip = SourceOf(0).Clip();  // kept: the player goes when it ends
+    EXPECT_TRUE(clip->IsCompressed());
+    // The rate the file carries (the encoder may lower it), with the same length in time.
+    const auto file = codec::DecodeMp3(*base::Files::ReadAllBytes(_dir.Path() / "clips/bell.mp3"));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(clip->Frequency(), file->frequency);
+    EXPECT_NEAR(clip->Length(), 0.5, 0.001);
+    t.StepSeconds(0.45);
+    EXPECT_TRUE(bell->IsPlaying());
+    t.StepSeconds(0.1);
+    EXPECT_FALSE(bell->IsPlaying());
+    EXPECT_TRUE(clip->IsCompressed());
+}
+
 TEST_F(SoundManagerTest, WhatCannotBePlayedWarnsAndGivesAControllerThatDoesNothing) {
     struct Case {
         const char* database;
@@ -136,6 +165,7 @@ TEST_F(SoundManagerTest, WhatCannotBePlayedWarnsAndGivesAControllerThatDoesNothi
         {"Effect", "Lost", "none.wav is missing"},
         {"Effect", "Noise", "holds no sound that can be decoded"},
         {"Effect", "Odd", "is neither WAV nor MP3"},
+        {"Effect", "Crack", "crack.mp3 holds no sound that can be decoded"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.database) + "/" + c.sound);

@@ -94,12 +94,13 @@ TEST(HomeScene, EachMenuButtonStopsTheMusicThenChangesToItsScene) {
     struct Case {
         const char* button;
         const char* scene;
+        bool built;
     };
-    const Case cases[] = {{"Button-Show", "Show"},
-                          {"Button-Read", "Read"},
-                          {"Button-Record", "Record"},
-                          {"Button-Game", "Game"},
-                          {"Button-Cloud", "Cloud"}};
+    const Case cases[] = {{"Button-Show", "Show", false},
+                          {"Button-Read", "Read", true},
+                          {"Button-Record", "Record", true},
+                          {"Button-Game", "Game", false},
+                          {"Button-Cloud", "Cloud", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         AppHarness app;
@@ -121,10 +122,15 @@ TEST(HomeScene, EachMenuButtonStopsTheMusicThenChangesToItsScene) {
         EXPECT_EQ(vexo::project::ProjectPresenter::NextSceneName(), std::optional<std::string>(c.scene));
         subscription.Dispose();
 
-        // No such scene is built yet: the loading scene reports it and stays.
+        // A scene this build carries opens; for one it does not, the loading scene reports it and
+        // stays.
         app.Run("wait 3");
-        EXPECT_TRUE(log.Contains(std::string("Scene '") + c.scene + "' couldn't be loaded")) << c.scene;
-        EXPECT_NE(app.Engine().Scenes().GetSceneByName("Loading"), nullptr);
+        if (c.built) {
+            EXPECT_NE(app.Engine().Scenes().GetSceneByName(c.scene), nullptr) << c.scene;
+        } else {
+            EXPECT_TRUE(log.Contains(std::string("Scene '") + c.scene + "' couldn't be loaded")) << c.scene;
+            EXPECT_NE(app.Engine().Scenes().GetSceneByName("Loading"), nullptr);
+        }
         EXPECT_EQ(app.Engine().Scenes().GetSceneByName("Home"), nullptr);
         EXPECT_FALSE(HomeMusicPlays());
     }

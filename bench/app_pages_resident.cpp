@@ -1,0 +1,132 @@
+// The app's resident memory after start-up with every page recorded: 32 recordings of the full
+// 30 seconds in the data folder, the app started as on a phone (splash, start scene, the hint's
+// button, which loads the pages' pictures and recordings, then the home scene). Reports the
+// process's resident memory at that point and what the start-up added to it.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "BenchEngine.h"
+#include "app/Console.h"
+#include "app/Host.h"
+#include "app/HostOptions.h"
+#include "app/SessionLine.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "codec/Mp3Encoder.h"
+#include "codec/Wav.h"
+#include "engine/AudioClip.h"
+#include "shell/core/SceneContext.h"
+#include "shell/project/model/PageModel.h"
+#include "support/VoiceSamples.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kSeconds = 30;
+constexpr int kPages = 32;
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+using bench_support::DataFolder;
+
+// The source tree's assets: $VEXO_ASSETS, or the first "assets" folder with a popups.json found
+// going up from this program's folder.
+std::filesystem::path AssetsPath() {
+    if (const char* env = std::getenv("VEXO_ASSETS")) return env;
+    std::error_code ec;
+    for (auto dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path(); !dir.empty();
+         dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / "assets" / "popups.json", ec)) return dir / "assets";
+        if (dir == dir.root_path()) break;
+    }
+    throw std::runtime_error("the assets folder was not found; set VEXO_ASSETS");
+}
+
+// How many pages the app's page model holds a recording of, and how many of those stay compressed.
+std::pair<int, int> LoadedRecordings() {
+    const auto pages =
+        vexo::core::ProjectContext::Current().container->Resolve<vexo::project::model::PageModel>();
+    int loaded = 0, compressed = 0;
+    for (int page = 1; page <= kPages; ++page)
+        if (const auto record = pages->GetRecord(page)) {
+            ++loaded;
+            compressed += record->IsCompressed() ? 1 : 0;
+        }
+    return {loaded, compressed};
+}
+
+// Resident bytes of this process (the second field of /proc/self/statm, in pages).
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// Record/page-1.mp3 to page-32.mp3: a 30-second voice-like recording, encoded as the app saves it.
+void WriteRecordings(const std::filesystem::path& data) {
+    codec::WavData pcm;
+    pcm.channels = 1;
+    pcm.frequency = kRate;
+    pcm.samples = testing_support::VoiceSamples(kRate, kSeconds);
+    const std::optional<base::Bytes> mp3 = codec::EncodeMp3(pcm);
+    if (!mp3) throw std::runtime_error("the recording could not be encoded");
+    std::filesystem::create_directories(data / "Record");
+    for (int page = 1; page <= kPages; ++page)
+        if (!base::Files::WriteAllBytesAtomic(data / "Record" / ("page-" + std::to_string(page) + ".mp3"),
+                                              *mp3))
+            throw std::runtime_error("a recording could not be written");
+}
+
+void BM_StartUpWithEveryPageRecorded(benchmark::State& state) {
+    base::Log::SetStdout(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const DataFolder data;
+        WriteRecordings(data.Path());
+        app::HostOptions options;
+        options.dataPath = data.Path();
+        options.assetsPath = AssetsPath();
+        const double before = ResidentBytes();
+        state.ResumeTiming();
+
+        app::Host host(options);
+        host.Boot();
+        std::ostringstream out, err;
+        app::Console console(host, out, err);
+        try {
+            for (const char* line : {"wait 5", "tap Popups/ArHint/Buttons/Ok", "until-log \"records: 32\" 10",
+                                     "until-log \"NEXT SCENE: Home\" 10", "wait 3"})
+                console.Execute(app::SplitSessionLine(line));
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        const double after = ResidentBytes();
+        const auto [loaded, compressed] = LoadedRecordings();
+        if (loaded != kPages) {
+            state.SkipWithError("not every page's recording was loaded");
+            break;
+        }
+        state.counters["compressed_clips"] = compressed;
+        state.counters["resident_MB"] = after / kMegabyte;
+        state.counters["startup_added_MB"] = (after - before) / kMegabyte;
+        state.PauseTiming();
+        host.Shutdown();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpWithEveryPageRecorded)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
