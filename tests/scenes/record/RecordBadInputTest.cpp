@@ -17,14 +17,6 @@ using vexo::project::model::PageModel;
 
 namespace {
 
-double FileSeconds(const std::filesystem::path& path) {
-    const auto bytes = base::Files::ReadAllBytes(path);
-    if (!bytes) return -1;
-    const auto pcm = codec::DecodeMp3(*bytes);
-    if (!pcm || pcm->channels <= 0) return -1;
-    return static_cast<double>(pcm->samples.size()) / pcm->channels / pcm->frequency;
-}
-
 // Records the current page for about `seconds` through the controls and waits for its MP3.
 void RecordFor(RecordScene& s, double seconds) {
     s.StartRecording();

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "base/Files.h"
+#include "codec/Mp3Decoder.h"
 #include "engine/Engine.h"
 #include "l10n/Localize.h"
 #include "scenes/SceneTestSupport.h"
@@ -86,5 +88,14 @@ struct RecordScene {
         }
     }
 };
+
+// The seconds of sound in an MP3 file, or -1 when it does not decode.
+inline double FileSeconds(const std::filesystem::path& path) {
+    const auto bytes = base::Files::ReadAllBytes(path);
+    if (!bytes) return -1;
+    const auto pcm = codec::DecodeMp3(*bytes);
+    if (!pcm || pcm->channels <= 0) return -1;
+    return static_cast<double>(pcm->samples.size()) / pcm->channels / pcm->frequency;
+}
 
 }  // namespace record_test

@@ -18,18 +18,7 @@ using namespace record_test;
 using testing_support::LogCapture;
 using vexo::project::model::PageModel;
 
-namespace {
-
-// The seconds of sound in an MP3 file, or -1 when it does not decode.
-double FileSeconds(const std::filesystem::path& path) {
-    const auto bytes = base::Files::ReadAllBytes(path);
-    if (!bytes) return -1;
-    const auto pcm = codec::DecodeMp3(*bytes);
-    if (!pcm || pcm->channels <= 0) return -1;
-    return static_cast<double>(pcm->samples.size()) / pcm->channels / pcm->frequency;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(RecordScene, OpensOnItsStartScreenWithTheButtonsUsableOnceTheModelIsReady) {
     LogCapture log;
