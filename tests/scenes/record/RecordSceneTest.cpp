@@ -18,8 +18,6 @@ using namespace record_test;
 using testing_support::LogCapture;
 using vexo::project::model::PageModel;
 
-namespace {}  // namespace
-
 TEST(RecordScene, OpensOnItsStartScreenWithTheButtonsUsableOnceTheModelIsReady) {
     LogCapture log;
     RecordScene s({}, false);
