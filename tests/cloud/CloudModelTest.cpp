@@ -12,6 +12,7 @@
 #include "engine/PlayerPrefs.h"
 #include "shell/core/SceneContext.h"
 #include "support/AppHarness.h"
+#include "support/StubFaults.h"
 #include "tools/stub-server/Fault.h"
 
 using cloud_test::CloudWorld;
@@ -19,23 +20,11 @@ using cloud_test::Events;
 using cloud_test::Pattern;
 using stub::Endpoint;
 using stub::Fault;
+using testing_support::FaultOf;
 using testing_support::LogCapture;
 using vexo::helper::FileHelper;
 
 namespace {
-
-Fault FaultOf(const std::string& words) {
-    std::vector<std::string> list{"token"};
-    for (std::size_t start = 0; start <= words.size();) {
-        const auto end = words.find(' ', start);
-        list.push_back(words.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    const auto rule = stub::ParseFault(list);
-    EXPECT_TRUE(rule) << rule.Error();
-    return rule ? rule.Value().fault : Fault{};
-}
 
 std::string Sha256(const base::Bytes& bytes) {
     unsigned char digest[crypto_hash_sha256_BYTES];

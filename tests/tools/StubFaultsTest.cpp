@@ -6,30 +6,18 @@
 #include <vector>
 
 #include "StubTestSupport.h"
+#include "support/StubFaults.h"
 #include "tools/stub-server/Fault.h"
 
 using stub::Endpoint;
 using stub::Fault;
 using stub_test::Json;
 using stub_test::StubClient;
+using testing_support::FaultOf;
 using web::HttpMethod;
 using web::Result;
 
 namespace {
-
-Fault Mode(const std::string& words) {
-    std::vector<std::string> list{"token"};
-    std::size_t start = 0;
-    while (start < words.size()) {
-        const auto end = words.find(' ', start);
-        list.push_back(words.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    const auto rule = stub::ParseFault(list);
-    EXPECT_TRUE(rule) << rule.Error();
-    return rule ? rule.Value().fault : Fault{};
-}
 
 // A logged-in client with a folder, and one request per kind of endpoint.
 struct Faulted : StubClient {
@@ -110,7 +98,7 @@ TEST(StubFaults, EachModeOnLoginUploadAndCardRequests) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(stub::EndpointName(endpoint)) + " " + c.mode);
             Faulted s;
-            s.server.SetFault(endpoint, Mode(c.mode));
+            s.server.SetFault(endpoint, FaultOf(c.mode));
             c.check(endpoint, s.Send(s.Request(endpoint)));
             s.server.Clear();
             const auto after = s.Send(s.Request(endpoint));
@@ -125,13 +113,13 @@ TEST(StubFaults, DelayAndSilenceHoldTheRequestUntilTimeOrClear) {
          {Endpoint::Token, Endpoint::GetUser, Endpoint::UpdateFile, Endpoint::Card}) {
         SCOPED_TRACE(stub::EndpointName(endpoint));
         Faulted s;
-        s.server.SetFault(endpoint, Mode("delay 0.3"));
+        s.server.SetFault(endpoint, FaultOf("delay 0.3"));
         auto delayed = s.Start(endpoint);
         ASSERT_TRUE(web_test::PollUntil(s.client, [&] { return s.server.HeldRequests() == 1; }));
         ASSERT_TRUE(web_test::PollUntil(s.client, [&] { return delayed->has_value(); }));
         EXPECT_EQ((*delayed)->responseCode, 200) << "a delayed request is answered as usual";
 
-        s.server.SetFault(endpoint, Mode("silent"));
+        s.server.SetFault(endpoint, FaultOf("silent"));
         auto silent = s.Start(endpoint);
         ASSERT_TRUE(web_test::PollUntil(s.client, [&] { return s.server.HeldRequests() == 1; }));
         web_test::PollUntil(
@@ -145,19 +133,19 @@ TEST(StubFaults, DelayAndSilenceHoldTheRequestUntilTimeOrClear) {
 
 TEST(StubFaults, NthLimitsAFaultToOneRequest) {
     Faulted s;
-    s.server.SetFault(Endpoint::GetUser, Mode("status 502 nth 2"));
+    s.server.SetFault(Endpoint::GetUser, FaultOf("status 502 nth 2"));
     std::vector<long> statuses;
     for (int i = 0; i < 4; ++i) statuses.push_back(s.Send(s.Request(Endpoint::GetUser)).responseCode);
     EXPECT_EQ(statuses, (std::vector<long>{200, 502, 200, 200}));
     // Setting it again starts its count again; other endpoints are not counted.
-    s.server.SetFault(Endpoint::GetUser, Mode("status 502 nth 1"));
+    s.server.SetFault(Endpoint::GetUser, FaultOf("status 502 nth 1"));
     EXPECT_EQ(s.Send(s.Request(Endpoint::Token)).responseCode, 200);
     EXPECT_EQ(s.Send(s.Request(Endpoint::GetUser)).responseCode, 502);
 }
 
 TEST(StubFaults, SixtyFourUploadsAreServedAtOnce) {
     Faulted s;
-    s.server.SetFault(Endpoint::UpdateFile, Mode("silent"));
+    s.server.SetFault(Endpoint::UpdateFile, FaultOf("silent"));
     std::vector<std::shared_ptr<std::optional<web::Response>>> outcomes;
     for (int i = 0; i < 64; ++i) outcomes.push_back(s.Start(Endpoint::UpdateFile));
     ASSERT_TRUE(web_test::PollUntil(s.client, [&] { return s.server.HeldRequests() == 64; }))
