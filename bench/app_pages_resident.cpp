@@ -38,6 +38,7 @@ constexpr int kPages = 32;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
 using bench_support::DataFolder;
+using bench_support::ResidentBytes;
 
 // The source tree's assets: $VEXO_ASSETS, or the first "assets" folder with a popups.json found
 // going up from this program's folder.
@@ -63,15 +64,6 @@ std::pair<int, int> LoadedRecordings() {
             compressed += record->IsCompressed() ? 1 : 0;
         }
     return {loaded, compressed};
-}
-
-// Resident bytes of this process (the second field of /proc/self/statm, in pages).
-double ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
 // Record/page-1.mp3 to page-32.mp3: a 30-second voice-like recording, encoded as the app saves it.

@@ -25,15 +25,7 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 
 using bench_support::DataFolder;
 using bench_support::MakeEngine;
-
-// Resident bytes of this process (the second field of /proc/self/statm, in pages).
-double ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
-}
+using bench_support::ResidentBytes;
 
 // Starts a new peak of resident memory from what is resident now; false when the kernel
 // does not allow it.
