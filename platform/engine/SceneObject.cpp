@@ -34,8 +34,15 @@ void SceneObject::RefreshComponents() {
     for (auto* child : Children()) child->RefreshComponents();
 }
 
-void SceneObject::SetLayerRecursively(int layer) {
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31)
+        throw std::invalid_argument("object \"" + _name + "\" cannot be put on layer " +
+                                    std::to_string(layer) + " (layers are 0 to 31)");
     _layer = layer;
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (auto* c : Children()) c->SetLayerRecursively(layer);
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 class Scene;
 class Engine;
 
-// A node of a scene: a name, a layer, an active flag, a transform, children and components.
+// A node of a scene: a name, a tag, a layer, an active flag, a transform, children and components.
 // Parents own their children and components; roots are owned by their scene.
 class SceneObject : public Object {
 public:
@@ -24,8 +24,13 @@ public:
 
     const std::string& Name() const override { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    // "Untagged" until set; the scene's main camera is the one on an object tagged "MainCamera".
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return _tag == tag; }
+    // 0 to 31 (see LayerTable); setting another number throws std::invalid_argument.
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
@@ -124,6 +129,7 @@ private:
     void Reap();
 
     std::string _name;
+    std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroyPending = false;

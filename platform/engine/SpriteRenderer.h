@@ -3,20 +3,26 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/Component.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 
 namespace engine {
 
-// Shows a sprite in the world at its object's transform, tinted by a colour. Its size in world
-// units is the sprite's (pixels over pixels per unit) times the object's scale. World-space
-// drawing belongs to the cameras, so the screen shows it once they render.
-class SpriteRenderer : public Component {
+// How a sprite renderer fills its size: Simple draws the sprite at its own size (pixels over
+// pixels per unit); Sliced stretches it to Size, keeping the sprite's border margins at their
+// own size and stretching the middle.
+enum class SpriteDrawMode { Simple, Sliced };
+
+// Shows a sprite in the world at its object's transform (in its local x-y plane, pivot at the
+// origin), tinted by a colour and by its material's colour, times the object's scale. Sprites
+// draw with their own texture; without a material the renderer uses a transparent default one.
+class SpriteRenderer : public Renderer {
 public:
     explicit SpriteRenderer(SceneObject& owner, std::shared_ptr<engine::Sprite> sprite = nullptr)
-        : Component(owner), _sprite(std::move(sprite)) {}
+        : Renderer(owner), _sprite(std::move(sprite)) {}
 
     const std::shared_ptr<engine::Sprite>& Sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<engine::Sprite> sprite) { _sprite = std::move(sprite); }
@@ -26,6 +32,13 @@ public:
     void SetFlipX(bool flip) { _flipX = flip; }
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
+    SpriteDrawMode DrawMode() const { return _drawMode; }
+    void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
+
+    // The size drawn, in local units: the size set for a sliced renderer; the sprite's own size
+    // (zero without a sprite) for a simple one, which keeps a size set for when it is sliced.
+    glm::vec2 Size() const;
+    void SetSize(glm::vec2 size) { _size = size; }
 
     std::string DebugState() const override;
 
@@ -34,6 +47,8 @@ private:
     glm::vec4 _color{1, 1, 1, 1};
     bool _flipX = false;
     bool _flipY = false;
+    SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
+    glm::vec2 _size{0};
 };
 
 }  // namespace engine

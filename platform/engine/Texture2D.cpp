@@ -189,6 +189,7 @@ void Texture2D::LoadRawTextureData(std::span<const std::uint8_t> bytes) {
 void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
     if (!IsAlive()) throw GoneReferenceError("texture '" + _name + "' was destroyed");
     ++_applyCount;
+    ++_contentVersion;
     if (makeNoLongerReadable) _readable = false;
 }
 
@@ -264,6 +265,7 @@ void Texture2D::Allocate(int width, int height, TextureFormat format, bool clear
     _pixels = clear ? std::make_unique<std::uint8_t[]>(bytes)
                     : std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
     _byteCount = bytes;
+    ++_contentVersion;
     _width = width;
     _height = height;
     _format = format;

@@ -12,6 +12,7 @@
 #include "base/Files.h"
 #include "codec/Image.h"
 #include "engine/Object.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -46,14 +47,16 @@ constexpr int BytesPerPixel(TextureFormat format) {
 // Colours are glm::vec4 (r, g, b, a in 0..1; rounded to the nearest byte when stored) or Color32.
 // An RGB24 texture reads alpha as 1 and ignores the alpha it is given.
 //
-// The headless renderer samples the pixels as they are (GpuData), so there is no separate GPU
-// copy: Apply only records that it was called. Apply(.., makeNoLongerReadable = true) keeps the
-// pixels for the renderer but makes every later read or write of them through this class raise
-// TextureNotReadableError, as on a device where the CPU copy was freed.
+// The renderer uploads the pixels (GpuData) when it first draws the texture and again after each
+// change of its content version: Apply, LoadImage, CopyFromImage and Reinitialize raise it, so
+// pixels written directly reach the renderer at the next Apply, as on a device.
+// Apply(.., makeNoLongerReadable = true) keeps the pixels for the renderer but makes every later
+// read or write of them through this class raise TextureNotReadableError, as on a device where
+// the CPU copy was freed.
 //
 // DestroyAsset frees the pixels and marks the texture gone: it then reports a size of 0, and
 // reading, writing or encoding its pixels raises GoneReferenceError.
-class Texture2D : public Object {
+class Texture2D : public Texture {
     // Lets only this class ask for pixels left unset (see CreateForOverwrite).
     class ForOverwrite {
         friend class Texture2D;
@@ -76,8 +79,8 @@ public:
     const std::string& Name() const override { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-    int Width() const { return _width; }
-    int Height() const { return _height; }
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
     TextureFormat Format() const { return _format; }
     // 1 without a mip chain, otherwise the levels down to 1x1.
     int MipmapCount() const;
@@ -110,6 +113,8 @@ public:
     // Records an upload (see above); makeNoLongerReadable blocks later pixel access.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
     int ApplyCount() const { return _applyCount; }
+    // Raised by every change that the renderer must upload (see above).
+    std::uint64_t ContentVersion() const { return _contentVersion; }
 
     // New size (and format), every pixel transparent black, readable again. False for a
     // negative size or a destroyed texture.
@@ -151,6 +156,7 @@ private:
     TextureWrapMode _wrapMode = TextureWrapMode::Repeat;
     bool _readable = true;
     int _applyCount = 0;
+    std::uint64_t _contentVersion = 0;
     // Not a std::vector, which would clear pixels that are about to be overwritten.
     std::unique_ptr<std::uint8_t[]> _pixels;
     std::size_t _byteCount = 0;

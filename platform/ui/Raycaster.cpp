@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/IRaycastTarget.h"
+#include "ui/PhysicsRaycaster.h"
 #include "ui/PopupDatabase.h"
 #include "ui/PopupStack.h"
 #include "ui/UIPopup.h"
@@ -52,6 +54,17 @@ engine::SceneObject* Raycaster::Raycast(engine::Engine& engine, glm::vec2 screen
     });
     for (const auto& canvas : canvases)
         if (auto* hit = HitTree(*canvas.object, screenPoint)) return hit;
+    return RaycastWorld(screenPoint);
+}
+
+engine::SceneObject* Raycaster::RaycastWorld(glm::vec2 screenPoint) {
+    std::vector<const PhysicsRaycaster*> raycasters;
+    for (const auto* c : engine::Camera::AllCameras())
+        for (const auto* r : c->GameObject().GetComponents<PhysicsRaycaster>())
+            if (r->IsActiveAndEnabled()) raycasters.push_back(r);
+    // Cameras come in ascending depth: the top-most is the last.
+    for (auto it = raycasters.rbegin(); it != raycasters.rend(); ++it)
+        if (auto* hit = (*it)->Raycast(screenPoint)) return hit;
     return nullptr;
 }
 
