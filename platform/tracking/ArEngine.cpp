@@ -1,8 +1,12 @@
 #include "tracking/ArEngine.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
+#include <fmt/format.h>
+
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tracking/ArCamera.h"
@@ -40,7 +44,7 @@ ArEngine::HandlerId ArEngine::RegisterInitializedHandler(Handler handler) {
     const HandlerId id = Register(Moment::Initialized, [handler](bool) {
         if (handler) handler();
     });
-    if (_reportedInitialized && handler) handler();
+    if (_reportedInitialized) Call(Moment::Initialized, _handlers.back().handler, false);
     return id;
 }
 
@@ -48,7 +52,7 @@ ArEngine::HandlerId ArEngine::RegisterStartedHandler(Handler handler) {
     const HandlerId id = Register(Moment::Started, [handler](bool) {
         if (handler) handler();
     });
-    if (_started && handler) handler();
+    if (_started) Call(Moment::Started, _handlers.back().handler, false);
     return id;
 }
 
@@ -102,8 +106,18 @@ void ArEngine::Notify(Moment moment, bool value) {
         auto it =
             std::find_if(_handlers.begin(), _handlers.end(), [id](const Entry& e) { return e.id == id; });
         if (it == _handlers.end() || !it->handler) continue;
-        PauseHandler handler = it->handler;
-        handler(value);
+        Call(moment, it->handler, value);
+    }
+}
+
+void ArEngine::Call(Moment moment, PauseHandler handler, bool value) {
+    // A failing handler is reported as an error; the others still hear the moment.
+    try {
+        if (handler) handler(value);
+    } catch (const std::exception& e) {
+        static constexpr const char* kNames[] = {"initialised", "started", "pause"};
+        base::Log::Error(
+            fmt::format("AR engine: a {} handler failed: {}", kNames[static_cast<int>(moment)], e.what()));
     }
 }
 

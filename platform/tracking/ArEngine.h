@@ -100,6 +100,8 @@ private:
     HandlerId Register(Moment moment, PauseHandler handler);
     void ReportIfReady();
     void Notify(Moment moment, bool value = false);
+    // Calls one handler (a copy: it may unregister itself), logging what it raises.
+    static void Call(Moment moment, PauseHandler handler, bool value);
     // Whether the camera films for the tracker in this frame.
     bool Tracks() const;
     // Every target that is not lost goes to no pose.
