@@ -158,7 +158,8 @@ void GestureBehaviour::OnLongPress(int state) {
     const auto s = static_cast<GestureState>(state);
     if (!mainCamera) mainCamera = engine::Camera::Main();
     if (!mainCamera && (s == GestureState::Began || s == GestureState::Executing)) {
-        base::Log::Error(fmt::format("GestureBehaviour on \"{}\" has no camera to move the model with", Name()));
+        base::Log::Error(
+            fmt::format("GestureBehaviour on \"{}\" has no camera to move the model with", Name()));
         return;
     }
     if (s == GestureState::Began) {
