@@ -18,6 +18,7 @@ Console::Console(Host& host, std::ostream& out, std::ostream& err) : _host(host)
     _verbs.Add(
         {"quit", "", "ends the session; the app quits", 0, 0, [this](const VerbArgs&) { _quit = true; }});
     AddDeviceVerbs(_verbs, _host);
+    AddArVerbs(_verbs, _host);
     AddInspectionVerbs(_verbs, _host, _out);
     _verbs.Add({"help", "", "lists these commands", 0, 0, [this](const VerbArgs&) {
                     _out << _verbs.Help();

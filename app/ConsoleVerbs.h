@@ -21,6 +21,8 @@ void AddInputVerbs(VerbTable& table, Host& host);
 void AddLifecycleVerbs(VerbTable& table, Host& host);
 // mic, os, clock, seed: the simulated device, which carries over a restart.
 void AddDeviceVerbs(VerbTable& table, Host& host);
+// ar place, remove, paint, status: the printed book in front of the simulated device's camera.
+void AddArVerbs(VerbTable& table, Host& host);
 // tree, prefs, screenshot; what they print goes to `out`.
 void AddInspectionVerbs(VerbTable& table, Host& host, std::ostream& out);
 

@@ -24,6 +24,8 @@ set(VEXO_EXTERNAL_INCLUDES
   "lame/=${MP3LAME_LIBRARY}"
   "pugixml.hpp=PkgConfig::PUGIXML"
   "httplib.h=PkgConfig::HTTPLIB"
+  "EGL/=PkgConfig::EGL"
+  "GLES3/=PkgConfig::GLESV2"
   "gtest/=GTest::gtest"
   "gmock/=GTest::gmock"
   "benchmark/=benchmark::benchmark")

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "render/CameraPass.h"
 #include "render/UiPass.h"
 
 namespace render {
@@ -14,6 +15,7 @@ Screen& Screen::Of(engine::Engine& engine) {
 }
 
 Screen::Screen() {
+    AddPass(RenderPass::CameraOrder, std::make_shared<CameraPass>());
     AddPass(RenderPass::UiOrder, std::make_shared<UiPass>());
 }
 

@@ -16,7 +16,9 @@
 namespace render {
 
 // The screen of one engine: a framebuffer of the engine's screen size and the passes that draw
-// it (the UI pass from the start; cameras and the camera video add theirs).
+// it: from the start the cameras' pass (the world through OpenGL ES, the AR camera's video
+// background first, read back into the framebuffer; see WorldRenderer) and then the UI pass,
+// drawn in software over that picture.
 //
 // Drawing costs something, so the screen is drawn only when a frame asks for it: RequestDraw
 // marks the current frame, whose render phase then clears the framebuffer to the clear colour and
