@@ -39,6 +39,10 @@ glm::quat Nlerp(glm::quat a, glm::quat b, float t) {
 
 GestureBehaviour::GestureBehaviour(engine::SceneObject& owner) : Component(owner) {}
 
+GestureBehaviour::GestureBehaviour(engine::SceneObject& owner, engine::SceneObject* move,
+                                   engine::SceneObject* rotate, engine::SceneObject* scale)
+    : Component(owner), moveTransform(move), rotateTransform(rotate), scaleTransform(scale) {}
+
 engine::Transform& GestureBehaviour::Move() const {
     return moveTransform->GetTransform();
 }

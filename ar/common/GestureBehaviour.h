@@ -38,6 +38,9 @@ namespace vexo::common {
 class GestureBehaviour : public engine::Component {
 public:
     explicit GestureBehaviour(engine::SceneObject& owner);
+    // With the objects whose transforms the gestures drive (null: its own).
+    GestureBehaviour(engine::SceneObject& owner, engine::SceneObject* move, engine::SceneObject* rotate,
+                     engine::SceneObject* scale);
 
     // Back to the default pose: the target at once, and with instantAction the transforms too.
     void ResetAll(bool instantAction);

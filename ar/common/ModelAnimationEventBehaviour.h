@@ -6,6 +6,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/SceneObject.h"
 #include "rx/Disposable.h"
 
 namespace engine {
@@ -25,7 +26,9 @@ namespace vexo::common {
 // nothing. While enabled its box collider takes touches and interactableObject is shown.
 class ModelAnimationEventBehaviour : public engine::Component {
 public:
-    explicit ModelAnimationEventBehaviour(engine::SceneObject& owner) : Component(owner) {}
+    explicit ModelAnimationEventBehaviour(engine::SceneObject& owner,
+                                          engine::SceneObject* interactable = nullptr)
+        : Component(owner), interactableObject(interactable) {}
 
     void Play();
     void PlayAnimation();

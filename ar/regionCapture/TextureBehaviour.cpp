@@ -46,7 +46,8 @@ void TextureBehaviour::ChangeTexture(std::shared_ptr<engine::Texture2D> texture)
     for (const auto& m : materials) {
         if (!m) continue;
         for (const auto& instance : instances)
-            if (instance->Name().find(m->Name()) != std::string::npos) instance->SetMainTexture(texture);
+            if (instance && instance->Name().find(m->Name()) != std::string::npos)
+                instance->SetMainTexture(texture);
     }
 }
 

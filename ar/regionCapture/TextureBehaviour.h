@@ -21,6 +21,9 @@ namespace vexo::ar::regionCapture {
 class TextureBehaviour : public engine::Component {
 public:
     explicit TextureBehaviour(engine::SceneObject& owner) : Component(owner) {}
+    TextureBehaviour(engine::SceneObject& owner, std::string id_,
+                     std::vector<std::shared_ptr<engine::Material>> materials_)
+        : Component(owner), id(std::move(id_)), materials(std::move(materials_)) {}
 
     // Sets the texture on every material instance of the renderer whose name contains the name
     // of one of `materials` (the instances carry their source's name and a suffix). Throws
