@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tracking/ArCamera.h"
+#include "tracking/CameraVideo.h"
 #include "tracking/ImageTarget.h"
 #include "tracking/Placement.h"
 #include "tracking/PrintedBook.h"
@@ -27,6 +28,13 @@ ArEngine& ArEngine::Of(engine::Engine& engine) {
 }
 
 ArEngine::ArEngine() = default;
+
+ArEngine::~ArEngine() = default;
+
+CameraVideo& ArEngine::Video() {
+    if (!_video) _video = std::make_unique<CameraVideo>();
+    return *_video;
+}
 
 void ArEngine::Attach(engine::Engine& engine) {
     _owner = &engine;
@@ -137,12 +145,14 @@ void ArEngine::ReportAllLost() {
 }
 
 void ArEngine::TrackFrame() {
+    if (_cameraUp && HasCamera()) Video().Sync(*_owner, PrintedBook::Of(_owner->GetDevice()));
     if (!Tracks()) {
         // The tracker stopped (reported then) or the camera went off or away since the last frame.
         ReportAllLost();
         return;
     }
     const PrintedBook& book = PrintedBook::Of(_owner->GetDevice());
+    const bool portrait = _owner->GetScreen().Orientation() == engine::ScreenOrientation::Portrait;
     struct Plan {
         engine::Ref<ImageTarget> target;
         TrackableStatus status = TrackableStatus::NoPose;
@@ -164,7 +174,7 @@ void ArEngine::TrackFrame() {
             plan.generation = forced->generation;
         } else if (placed) {
             const TargetPose pose = PoseOf(placed->placement);
-            switch (CoverageOf(pose, placed->size)) {
+            switch (CoverageOf(pose, placed->size, portrait)) {
                 case ViewCoverage::Whole:
                     plan.status = TrackableStatus::Tracked;
                     break;
@@ -227,6 +237,7 @@ void ArEngine::CameraDestroyed(ArCamera& camera) {
     if (Camera() != &camera && HasCamera()) return;
     _camera = nullptr;
     _cameraUp = false;
+    if (_video) _video->TearDown();
     _reportedInitialized = false;
     _started = false;
 }
