@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Transform.h"
 
 namespace engine {
 
-enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight };
+// How the device is held, with the engine's values.
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
 
 // The device's screen in pixels, origin at the bottom left, and its density.
 class Screen {
@@ -21,9 +24,13 @@ public:
     // Pixels per inch.
     float Dpi() const { return _dpi; }
     void SetDpi(float dpi) { _dpi = dpi; }
+    // As set, or else LandscapeLeft for a screen at least as wide as high and Portrait otherwise.
     ScreenOrientation Orientation() const {
+        if (_orientation) return *_orientation;
         return _width >= _height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
     }
+    // The device turned (the size stays as set).
+    void SetOrientation(ScreenOrientation orientation) { _orientation = orientation; }
     void SetSize(int w, int h) {
         _width = w;
         _height = h;
@@ -35,6 +42,7 @@ private:
     int _width, _height;
     Rect _safeArea;
     float _dpi = kDefaultDpi;
+    std::optional<ScreenOrientation> _orientation;
 };
 
 }  // namespace engine

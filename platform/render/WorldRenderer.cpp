@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -381,9 +382,13 @@ void WorldRenderer::ReadPixels(engine::RenderTexture& source, engine::Texture2D&
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(copy->sx, copy->sy, copy->w, copy->h, GL_RGBA, GL_UNSIGNED_BYTE, gl->scratch.data());
     const std::uint8_t* in = gl->scratch.data();
-    for (int row = 0; row < copy->h; ++row) {
+    const auto w = static_cast<std::size_t>(copy->w);
+    for (int row = 0; row < copy->h; ++row, in += w * 4) {
         std::uint8_t* p = at(row);
-        for (int x = 0; x < copy->w; ++x, p += 3, in += 4) p[0] = in[0], p[1] = in[1], p[2] = in[2];
+        // Four bytes a pixel, each store overlapping the next pixel's first byte; the last pixel
+        // of the row takes its three alone, so nothing is written past the row.
+        for (std::size_t x = 0; x + 1 < w; ++x) std::memcpy(p + x * 3, in + x * 4, 4);
+        std::memcpy(p + (w - 1) * 3, in + (w - 1) * 4, 3);
     }
 }
 
