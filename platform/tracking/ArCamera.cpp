@@ -44,9 +44,10 @@ void ArCamera::Awake() {
 void ArCamera::Fit() {
     const engine::Screen& screen = _engine.Owner().GetScreen();
     const int w = screen.Width(), h = screen.Height();
-    if (w == _fittedWidth && h == _fittedHeight) return;
+    if (w == _fittedWidth && h == _fittedHeight && screen.Orientation() == _fittedOrientation) return;
     _fittedWidth = w;
     _fittedHeight = h;
+    _fittedOrientation = screen.Orientation();
     const float fov = ScreenFieldOfViewDegrees(w, h);
     if (auto* camera = _camera.Get()) camera->SetFieldOfView(fov);
 

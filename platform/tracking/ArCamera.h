@@ -47,7 +47,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    // Fits the camera and the background plane to the screen when its size has changed.
+    // Fits the camera and the background plane to the screen when its size or orientation has
+    // changed.
     void Fit();
 
     ArEngine& _engine;
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<engine::Mesh> _plane;
     int _fittedWidth = 0;
     int _fittedHeight = 0;
+    engine::ScreenOrientation _fittedOrientation = engine::ScreenOrientation::LandscapeLeft;
     rx::Subject<rx::Unit> _enabled;
     rx::Subject<rx::Unit> _disabled;
     rx::Subject<rx::Unit> _destroyed;

@@ -152,7 +152,9 @@ void ArEngine::TrackFrame() {
         return;
     }
     const PrintedBook& book = PrintedBook::Of(_owner->GetDevice());
-    const bool portrait = _owner->GetScreen().Orientation() == engine::ScreenOrientation::Portrait;
+    const engine::ScreenOrientation orientation = _owner->GetScreen().Orientation();
+    const bool portrait = orientation == engine::ScreenOrientation::Portrait ||
+                          orientation == engine::ScreenOrientation::PortraitUpsideDown;
     struct Plan {
         engine::Ref<ImageTarget> target;
         TrackableStatus status = TrackableStatus::NoPose;

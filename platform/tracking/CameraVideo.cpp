@@ -54,6 +54,8 @@ glm::quat SensorTurn(engine::ScreenOrientation orientation) {
             return glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1));
         case engine::ScreenOrientation::Portrait:
             return glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1));
+        case engine::ScreenOrientation::PortraitUpsideDown:
+            return glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
         case engine::ScreenOrientation::LandscapeLeft:
             break;
     }
@@ -79,6 +81,8 @@ glm::vec2 CameraVideo::TextureCoordinate(glm::vec2 p, engine::ScreenOrientation 
             return {1 - p.x, p.y};
         case engine::ScreenOrientation::Portrait:
             return {1 - p.y, 1 - p.x};
+        case engine::ScreenOrientation::PortraitUpsideDown:
+            return {p.y, p.x};
         case engine::ScreenOrientation::LandscapeLeft:
             break;
     }

@@ -41,7 +41,8 @@ class PrintedBook;
 // top), and in the other orientations the picture on it is turned with the phone. The point shown
 // at (x, y) of the video as the screen shows it (0..1 from its bottom left) lies at texture
 // coordinate TextureCoordinate({x, y}, orientation):
-//   LandscapeLeft (x, 1 - y), LandscapeRight (1 - x, y), Portrait (1 - y, 1 - x).
+//   LandscapeLeft (x, 1 - y), LandscapeRight (1 - x, y), Portrait (1 - y, 1 - x),
+//   PortraitUpsideDown (y, x).
 //
 // The filmed world is made of objects on kLayer, out of every scene; the app's cameras leave that
 // layer out (the AR camera does so itself).
