@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "ar/common/ArModelBehaviour.h"
 #include "ar/common/AutoDestroyEffect.h"
 #include "ar/common/GestureBehaviour.h"
 #include "ar/common/ModelAnimationEventBehaviour.h"
@@ -14,6 +15,9 @@
 #include "ar/common/model/EscapeBehaviour.h"
 #include "ar/common/model/ModelBehaviour.h"
 #include "ar/common/model/RotateToCameraBehaviour.h"
+#include "ar/regionCapture/CustomRegionCapture.h"
+#include "ar/regionCapture/CustomRenderTextureCamera.h"
+#include "ar/regionCapture/CustomVuforiaDeviceOrientation.h"
 #include "ar/regionCapture/TextureBehaviour.h"
 #include "ar/template/GltfScene.h"
 #include "ar/template/ModelTemplateError.h"
@@ -241,6 +245,39 @@ const std::map<std::string, Parser>& Parsers() {
              if (materials.empty()) r.Fail("a textured part needs \"materials\"");
              return [id, materials](engine::SceneObject& o, const ComponentBuild& b) {
                  o.AddComponent<regionCapture::TextureBehaviour>(id.empty() ? b.target : id, materials);
+             };
+         }},
+        {"CustomRegionCapture",
+         [](const SpecReader& r, ComponentParse&) -> ComponentAdder {
+             const bool flipX = r.Flag("flipX", false);
+             const bool flipY = r.Flag("flipY", true);
+             const bool check = r.Flag("checkOutOfBounds", false);
+             return [=](engine::SceneObject& o, const ComponentBuild&) {
+                 auto& c = o.AddComponent<regionCapture::CustomRegionCapture>();
+                 c.flipX = flipX;
+                 c.flipY = flipY;
+                 c.checkOutOfBounds = check;
+             };
+         }},
+        {"CustomVuforiaDeviceOrientation",
+         [](const SpecReader& r, ComponentParse&) -> ComponentAdder {
+             const bool front = r.Flag("frontCamera", false);
+             return [front](engine::SceneObject& o, const ComponentBuild&) {
+                 o.AddComponent<regionCapture::CustomVuforiaDeviceOrientation>().frontCamera = front;
+             };
+         }},
+        {"CustomRenderTextureCamera",
+         [](const SpecReader& r, ComponentParse&) -> ComponentAdder {
+             const int resolution = r.Integer("textureResolution", 1024);
+             if (resolution <= 0) r.Fail("\"textureResolution\" needs to be above 0");
+             return [resolution](engine::SceneObject& o, const ComponentBuild&) {
+                 o.AddComponent<regionCapture::CustomRenderTextureCamera>().textureResolution = resolution;
+             };
+         }},
+        {"ArModelBehaviour",
+         [](const SpecReader&, ComponentParse&) -> ComponentAdder {
+             return [](engine::SceneObject& o, const ComponentBuild&) {
+                 o.AddComponent<common::ArModelBehaviour>();
              };
          }},
         {"AutoDestroyEffect",

@@ -17,7 +17,7 @@ class ModelTemplate;
 // The model templates shipped under the assets' "models" folder and the table that gives every
 // AR target its copies. The folder's "targets.json":
 //
-//   { "layers": { "RegionCapture": 8 },                        user layers the templates use
+//   { "layers": { "RegionCapture": 11 },                        user layers the templates use
 //     "holder": "holder.json",                                  the model holder
 //     "kinds": { "page": { "type": "Page", "model": "page.json", "showEffect": "show-effect.json",
 //                          "outline": "outline.json", "regionCapture": "capture-plane.json" }, ... },

@@ -64,7 +64,7 @@ TEST(ModelTemplates, TheShippedOnesReadWithoutErrorAndCoverEveryTargetOfTheDataS
     const auto targets = DataSetTargets();
     ASSERT_EQ(targets.size(), 40u);
     for (const auto& id : targets) EXPECT_TRUE(catalogue.HasTarget(id)) << id;
-    EXPECT_EQ(engine::LayerTable::Current().NameToLayer("RegionCapture"), 8);
+    EXPECT_EQ(engine::LayerTable::Current().NameToLayer("RegionCapture"), 11);
     EXPECT_EQ(log.Count("Error: "), 0);
 }
 
