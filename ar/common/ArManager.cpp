@@ -1,8 +1,10 @@
 #include "ar/common/ArManager.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "ar/common/ArDataSets.h"
+#include "ar/common/ArModelBehaviour.h"
 #include "ar/common/CustomTrackableEventHandler.h"
 #include "base/Log.h"
 #include "engine/SceneObject.h"
@@ -41,6 +43,7 @@ void ArManager::OnArPaused(bool paused) {
 }
 
 void ArManager::OnArInitialized() {
+    _arModels.clear();
     auto completed = std::make_shared<std::size_t>(0);
     const std::size_t total = dateSets.size();
     const std::vector<std::string> listed = dateSets;
@@ -59,8 +62,12 @@ void ArManager::Load(const std::string& dataSetName, engine::Transform& containe
         return;
     }
     ArDataSets::TakeNewTargets(container, [this](tracking::ImageTarget& target) {
-        // A disabled target keeps its new name and parent, and never reports.
+        // A disabled target keeps its new name and parent, and gets no holder and no handler.
         if (!target.Enabled()) return;
+        // The template's pose is a world pose, kept under the target.
+        engine::SceneObject& copy = arModelBehaviourPrefab.Instantiate();
+        copy.SetParent(&target.GameObject(), true);
+        ArModelBehaviour* holder = copy.GetComponent<ArModelBehaviour>();
         auto& handler = target.GameObject().AddComponent<CustomTrackableEventHandler>();
         const std::string name = target.TrackableName();
         rx::AddTo(handler.OnFound().Subscribe(
@@ -69,8 +76,19 @@ void ArManager::Load(const std::string& dataSetName, engine::Transform& containe
         rx::AddTo(
             handler.OnLost().Subscribe([this, name](tracking::ImageTarget*) { _trackingLost.OnNext(name); }),
             GameObject());
+        if (!holder)
+            throw std::runtime_error("the model-holder template '" + arModelBehaviourPrefab.Name() +
+                                     "' has no ArModelBehaviour");
+        holder->SetDataSetTrackableTarget(&target);
+        _arModels.emplace_back(holder);
     });
     if (completeCallback) completeCallback();
+}
+
+ArModelBehaviour* ArManager::GetArModel(const std::string& id) const {
+    for (const auto& holder : _arModels)
+        if (auto* h = holder.Get(); h && h->TrackableName() == id) return h;
+    return nullptr;
 }
 
 void ArManager::SetEscapeTransformPosition(project::so::ModelData::ModelType type) {

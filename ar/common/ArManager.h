@@ -14,9 +14,12 @@
 
 namespace vexo::common {
 
+class ArModelBehaviour;
+
 // The show scene's AR target loader: when the AR engine reports itself initialised it loads the
-// book's data sets and reports the name of every enabled target each time it is found or lost.
-// It also places the escape container, where a model taken off its target is shown.
+// book's data sets, gives every enabled target a model holder (a copy of the holder template) and
+// reports the target's name each time it is found or lost. It answers model lookups by target
+// name and places the escape container, where a model taken off its target is shown.
 class ArManager : public engine::Component {
 public:
     ArManager(engine::SceneObject& owner, engine::Ref<engine::SceneObject> escapeContainer_,
@@ -33,10 +36,17 @@ public:
     // Fires once per load run, after its last data set was attempted (no memory).
     rx::Observable<rx::Unit> OnInitialized() const { return _initialized.AsObservable(); }
 
+    // The holders the current load run made, in making order: the list itself. A holder destroyed
+    // since tests as gone.
+    std::vector<engine::Ref<ArModelBehaviour>>& GetArModelBehaviours() { return _arModels; }
+    // The first holder whose target has this name (ordinal), or null.
+    ArModelBehaviour* GetArModel(const std::string& id) const;
+
     // The escape container's local position for a kind of target.
     void SetEscapeTransformPosition(project::so::ModelData::ModelType type);
     // Loads one data set into `container` and calls `completeCallback` (when given) at the end,
-    // also when the load fails.
+    // also when the load fails. A holder template without an ArModelBehaviour raises
+    // std::runtime_error, which ends the load there (the callback is not called).
     void Load(const std::string& dataSetName, engine::Transform& container,
               std::function<void()> completeCallback);
     // Keeps the transform in inBoxContainer (read by nothing) and logs its object's name.
@@ -54,6 +64,7 @@ private:
     rx::Subject<std::string> _trackingFound;
     rx::Subject<std::string> _trackingLost;
     rx::Subject<rx::Unit> _initialized;
+    std::vector<engine::Ref<ArModelBehaviour>> _arModels;
     // The AR engine of the engine the manager is made in.
     tracking::ArEngine& _ar;
     tracking::ArEngine::HandlerId _initializedHandler = 0;

@@ -123,9 +123,9 @@ void ArEngine::Call(Moment moment, PauseHandler handler, bool value) {
     try {
         if (handler) handler(value);
     } catch (const std::exception& e) {
-        static constexpr const char* kNames[] = {"initialised", "started", "pause"};
+        static constexpr const char* kNames[] = {"an initialised", "a started", "a pause"};
         base::Log::Error(
-            fmt::format("AR engine: a {} handler failed: {}", kNames[static_cast<int>(moment)], e.what()));
+            fmt::format("AR engine: {} handler failed: {}", kNames[static_cast<int>(moment)], e.what()));
     }
 }
 

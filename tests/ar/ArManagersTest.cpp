@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ar/common/ArManager.h"
+#include "ar/common/ArModelBehaviour.h"
 #include "ar/common/CustomTrackableEventHandler.h"
 #include "ar/common/ImageTargetManager.h"
 #include "base/Files.h"
@@ -44,10 +45,17 @@ protected:
         ASSERT_TRUE(l10n::LocalizationManager::Instance().SetCurrentLanguageCode(code));
     }
     void Camera() { t->CreateObject("ARCamera").AddComponent<tracking::ArCamera>(); }
-    ArManager& Show(std::vector<std::string> sets) {
+    // The holder template: an ArModelBehaviour on its root, a little above the target.
+    static engine::Prefab Holder() {
+        return engine::Prefab("Holder", [](engine::SceneObject& root) {
+            root.AddComponent<vexo::common::ArModelBehaviour>();
+            root.GetTransform().SetLocalPosition({0, 0.02f, 0});
+        });
+    }
+    ArManager& Show(std::vector<std::string> sets, engine::Prefab holder = Holder()) {
         auto& escape = t->CreateObject("Escape");
         auto& manager =
-            t->CreateObject("ArManager").AddComponent<ArManager>(&escape, engine::Prefab{}, std::move(sets));
+            t->CreateObject("ArManager").AddComponent<ArManager>(&escape, std::move(holder), std::move(sets));
         Record(manager.OnTrackingFound(), "found ");
         Record(manager.OnTrackingLost(), "lost ");
         manager.OnInitialized().Subscribe([this](rx::Unit) { heard.push_back("initialized"); });
@@ -156,6 +164,48 @@ TEST_F(Managers, NumbersEachSetsTargetsAndCompletesDespiteAMissingSet) {
     t.Step();
     Show({});
     EXPECT_EQ(Take(), Heard{}) << "nothing to load: never initialised";
+}
+
+// Every enabled target gets a holder of its own, which the manager finds by the target's name; a
+// disabled target gets none.
+TEST_F(Managers, GivesEachEnabledTargetAHolderFoundByItsName) {
+    Language("zh-TW");
+    auto xml = *base::Files::ReadAllText(t.DataPath() / "ArData" / "VexoCards.xml");
+    xml.replace(xml.find("enabled=\"true\""), 14, "enabled=\"false\"");
+    ASSERT_TRUE(base::Files::WriteAllTextAtomic(t.DataPath() / "ArData" / "VexoCards.xml", xml));
+    auto& manager = Show({"VexoBook", "VexoCards"});
+    EXPECT_TRUE(manager.GetArModelBehaviours().empty());
+    EXPECT_EQ(manager.GetArModel("page-13"), nullptr) << "before the load run";
+    Camera();
+    ASSERT_EQ(manager.GetArModelBehaviours().size(), 39u) << "30 pages and 9 of the 10 cards";
+    EXPECT_EQ(manager.GetArModelBehaviours().front()->TrackableName(), "page-2");
+    EXPECT_EQ(manager.GetArModelBehaviours().back()->TrackableName(), "box");
+    auto* holder = manager.GetArModel("card-2");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->TrackableName(), "card-2");
+    EXPECT_EQ(holder->GameObject().Parent()->Name(), "2:DynamicImageTarget-card-2");
+    EXPECT_EQ(holder->GetTransform().LocalPosition(), glm::vec3(0, 0.02f, 0));
+    EXPECT_EQ(manager.GetArModel("card-1"), nullptr) << "disabled";
+    EXPECT_EQ(manager.GetArModel("card-9"), nullptr);
+    auto& cardOne = *manager.GameObject().FindChild("VexoCards")->FindChild("1:DynamicImageTarget-card-1");
+    EXPECT_EQ(cardOne.GetComponent<vexo::common::CustomTrackableEventHandler>(), nullptr);
+    EXPECT_EQ(cardOne.ChildCount(), 0);
+}
+
+// A holder template without an ArModelBehaviour ends the walk with an error the engine reports;
+// the manager logs nothing, and the run never completes.
+TEST_F(Managers, AHolderTemplateWithoutItsBehaviourEndsTheRun) {
+    Language("zh-TW");
+    LogCapture log;
+    auto& manager = Show({"VexoCards", "VexoBook"}, engine::Prefab("Bad", [](engine::SceneObject&) {}));
+    Camera();
+    EXPECT_EQ(Take(), Heard{});
+    EXPECT_EQ(log.Count("Error: "), 1);
+    EXPECT_TRUE(
+        log.Contains("Error: AR engine: an initialised handler failed: the model-holder template 'Bad' has "
+                     "no ArModelBehaviour"));
+    EXPECT_EQ(manager.GameObject().FindChild("VexoBook"), nullptr) << "the run ended in the first set";
+    EXPECT_TRUE(manager.GetArModelBehaviours().empty());
 }
 
 // Found and lost follow every status change: a change from tracked to extended-tracked is found
