@@ -28,7 +28,8 @@ set(VEXO_EXTERNAL_INCLUDES
   "GLES3/=PkgConfig::GLESV2"
   "gtest/=GTest::gtest"
   "gmock/=GTest::gmock"
-  "benchmark/=benchmark::benchmark")
+  "benchmark/=benchmark::benchmark"
+  "tiny_gltf.h=TinyGLTF::TinyGLTF")
 
 # The files a module or program is made of: the given ones and those under FOLDER.
 function(_vexo_collect out)

@@ -1,11 +1,16 @@
 #include "tracking/ArEngine.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
+#include <fmt/format.h>
+
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tracking/ArCamera.h"
+#include "tracking/CameraVideo.h"
 #include "tracking/ImageTarget.h"
 #include "tracking/Placement.h"
 #include "tracking/PrintedBook.h"
@@ -24,6 +29,13 @@ ArEngine& ArEngine::Of(engine::Engine& engine) {
 
 ArEngine::ArEngine() = default;
 
+ArEngine::~ArEngine() = default;
+
+CameraVideo& ArEngine::Video() {
+    if (!_video) _video = std::make_unique<CameraVideo>();
+    return *_video;
+}
+
 void ArEngine::Attach(engine::Engine& engine) {
     _owner = &engine;
     // The callback lives as long as the engine, and so does this engine's AR engine (a static).
@@ -40,7 +52,7 @@ ArEngine::HandlerId ArEngine::RegisterInitializedHandler(Handler handler) {
     const HandlerId id = Register(Moment::Initialized, [handler](bool) {
         if (handler) handler();
     });
-    if (_reportedInitialized && handler) handler();
+    if (_reportedInitialized) Call(Moment::Initialized, _handlers.back().handler, false);
     return id;
 }
 
@@ -48,7 +60,7 @@ ArEngine::HandlerId ArEngine::RegisterStartedHandler(Handler handler) {
     const HandlerId id = Register(Moment::Started, [handler](bool) {
         if (handler) handler();
     });
-    if (_started && handler) handler();
+    if (_started) Call(Moment::Started, _handlers.back().handler, false);
     return id;
 }
 
@@ -102,8 +114,18 @@ void ArEngine::Notify(Moment moment, bool value) {
         auto it =
             std::find_if(_handlers.begin(), _handlers.end(), [id](const Entry& e) { return e.id == id; });
         if (it == _handlers.end() || !it->handler) continue;
-        PauseHandler handler = it->handler;
-        handler(value);
+        Call(moment, it->handler, value);
+    }
+}
+
+void ArEngine::Call(Moment moment, PauseHandler handler, bool value) {
+    // A failing handler is reported as an error; the others still hear the moment.
+    try {
+        if (handler) handler(value);
+    } catch (const std::exception& e) {
+        static constexpr const char* kNames[] = {"an initialised", "a started", "a pause"};
+        base::Log::Error(
+            fmt::format("AR engine: {} handler failed: {}", kNames[static_cast<int>(moment)], e.what()));
     }
 }
 
@@ -123,12 +145,16 @@ void ArEngine::ReportAllLost() {
 }
 
 void ArEngine::TrackFrame() {
+    if (_cameraUp && HasCamera()) Video().Sync(*_owner, PrintedBook::Of(_owner->GetDevice()));
     if (!Tracks()) {
         // The tracker stopped (reported then) or the camera went off or away since the last frame.
         ReportAllLost();
         return;
     }
     const PrintedBook& book = PrintedBook::Of(_owner->GetDevice());
+    const engine::ScreenOrientation orientation = _owner->GetScreen().Orientation();
+    const bool portrait = orientation == engine::ScreenOrientation::Portrait ||
+                          orientation == engine::ScreenOrientation::PortraitUpsideDown;
     struct Plan {
         engine::Ref<ImageTarget> target;
         TrackableStatus status = TrackableStatus::NoPose;
@@ -150,7 +176,7 @@ void ArEngine::TrackFrame() {
             plan.generation = forced->generation;
         } else if (placed) {
             const TargetPose pose = PoseOf(placed->placement);
-            switch (CoverageOf(pose, placed->size)) {
+            switch (CoverageOf(pose, placed->size, portrait)) {
                 case ViewCoverage::Whole:
                     plan.status = TrackableStatus::Tracked;
                     break;
@@ -213,6 +239,7 @@ void ArEngine::CameraDestroyed(ArCamera& camera) {
     if (Camera() != &camera && HasCamera()) return;
     _camera = nullptr;
     _cameraUp = false;
+    if (_video) _video->TearDown();
     _reportedInitialized = false;
     _started = false;
 }

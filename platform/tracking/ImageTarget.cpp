@@ -1,7 +1,11 @@
 #include "tracking/ImageTarget.h"
 
 #include <algorithm>
+#include <exception>
 
+#include <fmt/format.h>
+
+#include "base/Log.h"
 #include "engine/Object.h"
 
 namespace tracking {
@@ -36,7 +40,13 @@ void ImageTarget::ReportStatus(TrackableStatus status) {
             std::find_if(_handlers.begin(), _handlers.end(), [id](const Entry& e) { return e.id == id; });
         if (it == _handlers.end() || !it->handler) continue;
         const StatusHandler handler = it->handler;
-        handler(previous, status);
+        // A failing handler is reported as an error; the others still hear the change.
+        try {
+            handler(previous, status);
+        } catch (const std::exception& e) {
+            base::Log::Error(
+                fmt::format("AR engine: a status handler of '{}' failed: {}", _spec.name, e.what()));
+        }
     }
 }
 

@@ -2,22 +2,28 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "base/Files.h"
+#include "engine/BoxCollider.h"
 #include "engine/Engine.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
 #include "tracking/ArCamera.h"
 #include "tracking/ArEngine.h"
 #include "tracking/DataSetFile.h"
+#include "tracking/DefaultTrackableEventHandler.h"
 #include "tracking/ImageTarget.h"
 #include "tracking/PrintedBook.h"
+#include "ui/Canvas.h"
 
 using testing_support::TempDir;
 using testing_support::TestEngine;
@@ -309,4 +315,65 @@ TEST_F(Tracker, PlacedTargetsAndForcedStatusesCarryOverARestart) {
     ASSERT_TRUE(Ar().SetMaxSimultaneousImageTargets(3));
     Load("VexoCards");
     EXPECT_EQ(Frame(), (Changes{"card-1 tracked", "card-3 limited"})) << "no repeat of the held no-pose";
+}
+
+namespace {
+
+// Counts the found and lost calls the default reaction would otherwise make.
+class CountingHandler : public tracking::DefaultTrackableEventHandler {
+public:
+    explicit CountingHandler(engine::SceneObject& owner) : DefaultTrackableEventHandler(owner) {}
+    int found = 0, lost = 0;
+
+protected:
+    void OnTrackingFound() override { ++found; }
+    void OnTrackingLost() override { ++lost; }
+};
+
+}  // namespace
+
+// The default handler, once started, switches what is shown on its target with each report;
+// a handler of the app's that overrides found and lost hears every change, repeats included.
+TEST_F(Tracker, TheDefaultHandlerSwitchesWhatIsOnItsTargetWithEachReport) {
+    Load("VexoCards");
+    ImageTarget& card = Target("card-1");
+    auto& model = card.GameObject().CreateChild("Model");
+    auto& renderer = model.AddComponent<engine::MeshRenderer>();
+    auto& collider = model.CreateChild("Hit").AddComponent<engine::BoxCollider>();
+    auto& canvas = model.AddComponent<ui::Canvas>();
+    card.GameObject().AddComponent<tracking::DefaultTrackableEventHandler>();
+    auto& counting = Target("card-2").GameObject().AddComponent<CountingHandler>();
+    ASSERT_TRUE(Ar().SetMaxSimultaneousImageTargets(2));
+    Place("card-1", Shifted(-0.1f));
+    Place("card-2", Shifted(0.1f));
+    Frame();  // both handlers start, then the tracker finds both
+    EXPECT_TRUE(renderer.Enabled() && collider.Enabled() && canvas.Enabled());
+    EXPECT_EQ(counting.found, 1);
+
+    Book().Remove("card-1");
+    Book().ForceStatus("card-2", TrackableStatus::Tracked);
+    Frame();
+    EXPECT_FALSE(renderer.Enabled() || collider.Enabled() || canvas.Enabled());
+    EXPECT_EQ(counting.found, 2) << "a repeat is reported found again";
+    Book().ForceStatus("card-2", TrackableStatus::Limited);
+    Frame();
+    EXPECT_EQ(counting.lost, 1);
+}
+
+// A status handler that fails is an error line; the target's other handlers and the other
+// targets still hear their changes.
+TEST_F(Tracker, AFailingHandlerIsAnErrorAndTheOthersStillHear) {
+    testing_support::LogCapture log;
+    Load("VexoCards");
+    Target("card-1").RegisterStatusHandler(
+        [](TrackableStatus, TrackableStatus) { throw std::runtime_error("boom"); });
+    Watch(Target("card-1"));
+    ASSERT_TRUE(Ar().SetMaxSimultaneousImageTargets(2));
+    Place("card-1", Shifted(-0.1f));
+    Place("card-2", Shifted(0.1f));
+    EXPECT_EQ(Frame(), (Changes{"card-1 tracked", "card-1 tracked", "card-2 tracked"}));
+    EXPECT_TRUE(log.Contains("Error: AR engine: a status handler of 'card-1' failed: boom"));
+
+    Ar().RegisterStartedHandler([] { throw std::runtime_error("late"); });
+    EXPECT_TRUE(log.Contains("Error: AR engine: a started handler failed: late"));
 }
