@@ -57,8 +57,8 @@ InputField& Input(engine::SceneObject& parent, const std::string& name, const st
     return field;
 }
 
-ui::UIButton& RowButton(engine::SceneObject& parent, const std::string& name, const std::string& term, int row,
-                        float x = 0) {
+ui::UIButton& RowButton(engine::SceneObject& parent, const std::string& name, const std::string& term,
+                        int row, float x = 0) {
     return Button(parent, name, term, {x, Row(row)}, x == 0 ? kRowSize : kSmallButton);
 }
 
@@ -74,15 +74,16 @@ engine::SceneObject& Messages(engine::SceneObject& parent, const std::string& te
     return container;
 }
 
-engine::SceneObject& Panel(engine::SceneObject& parent, const std::string& name, const std::string& titleTerm) {
+engine::SceneObject& Panel(engine::SceneObject& parent, const std::string& name,
+                           const std::string& titleTerm) {
     auto& panel = Rect(parent, name, {0, 0}, kPanelSize);
     Image(panel, "panel");
     Label(Rect(panel, "Title", {0, kPanelSize.y * 0.5f - 14}, {kPanelSize.x, 28}), titleTerm);
     return panel;
 }
 
-ui::Toggle& Toggle(engine::SceneObject& parent, const std::string& name, const std::string& term, glm::vec2 center,
-                   ui::ToggleGroup& group) {
+ui::Toggle& Toggle(engine::SceneObject& parent, const std::string& name, const std::string& term,
+                   glm::vec2 center, ui::ToggleGroup& group) {
     auto& object = Rect(parent, name, center, kSmallButton);
     Image(object, "toggle");
     auto& toggle = object.AddComponent<ui::Toggle>();
@@ -110,8 +111,8 @@ view::panel::userPanel::UserPanel& BuildUserPanel(engine::SceneObject& area) {
     auto& password = Input(loginObject, "PasswordInput", "home/login/password", 2, true);
     auto& login = RowButton(loginObject, "LoginButton", "home/login/login", 3);
     auto& guest = RowButton(loginObject, "GuestButton", "home/login/guest", 4);
-    auto& loginMessages =
-        Messages(loginObject, "home/login/message/", {"Unconnected", "BadCredentials", "Timeout", "Unknown"}, 5);
+    auto& loginMessages = Messages(loginObject, "home/login/message/",
+                                   {"Unconnected", "BadCredentials", "Timeout", "Unknown"}, 5);
     auto& loginPanel = loginObject.AddComponent<LoginPanel>(account, password, login, guest, loginMessages);
 
     auto& connectObject = Panel(user, "ConnectPanel", "home/connect/title");
@@ -170,8 +171,8 @@ view::panel::lockPanel::LockPanel& BuildLockPanel(engine::SceneObject& area) {
     auto& forgetBack = RowButton(forgetObject, "BackButton", "home/lock/back", 3, -72);
     auto& forgetDetail = RowButton(forgetObject, "DetailButton", "home/lock/detail", 3, 72);
     auto& forgetMessages = Messages(forgetObject, prefix, {"Wrong"}, 4);
-    auto& forget =
-        forgetObject.AddComponent<ForgetPanel>(forgetBack, forgetDetail, forgetSubmit, forgetPassword, forgetMessages);
+    auto& forget = forgetObject.AddComponent<ForgetPanel>(forgetBack, forgetDetail, forgetSubmit,
+                                                          forgetPassword, forgetMessages);
 
     auto& retrieveObject = Panel(lock, "RetrievePanel", "home/lock/retrieve/title");
     auto& contentObject = Rect(retrieveObject, "ContentText", {0, Row(2)}, {kRowSize.x, 120});
@@ -225,7 +226,8 @@ view::GuideView& BuildGuide(engine::SceneObject& parent, glm::vec2 screen) {
 }
 
 view::RobotView& BuildRobotArea(engine::SceneObject& parent, glm::vec2 screen) {
-    auto& area = Rect(parent, "RobotArea", {screen.x - kPanelSize.x * 0.5f - 20, screen.y * 0.45f}, kPanelSize);
+    auto& area =
+        Rect(parent, "RobotArea", {screen.x - kPanelSize.x * 0.5f - 20, screen.y * 0.45f}, kPanelSize);
     auto& robot = area.AddComponent<ui::UIView>("Home", "Robot");
     robot.SetShowAnimation(ui::ViewAnimation::Fade(0.2));
     robot.SetHideAnimation(ui::ViewAnimation::Fade(0.2));
@@ -233,8 +235,9 @@ view::RobotView& BuildRobotArea(engine::SceneObject& parent, glm::vec2 screen) {
     auto& lockPanel = BuildLockPanel(area);
     auto& robotView = area.AddComponent<view::RobotView>(lockPanel, userPanel);
 
-    auto& open = Button(parent, "RobotButton", "home/robot/open",
-                        {screen.x - kPanelSize.x * 0.5f - 20, screen.y * 0.45f + kPanelSize.y * 0.5f + 36}, {200, 56});
+    auto& open =
+        Button(parent, "RobotButton", "home/robot/open",
+               {screen.x - kPanelSize.x * 0.5f - 20, screen.y * 0.45f + kPanelSize.y * 0.5f + 36}, {200, 56});
     auto& graph = parent.CreateChild("HomeGraph").AddComponent<ui::FlowGraph>("HomeGraph");
     engine::Ref<ui::UIView> robotRef(robot);
     graph.AddNode("RobotViewOpen", [robotRef] {

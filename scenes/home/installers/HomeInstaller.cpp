@@ -41,8 +41,8 @@ void HomeInstaller::InstallBindings(di::Container& container) {
 
     container
         .BindSingle<HomeScenePresenter>([](di::Container& c) {
-            return std::make_shared<HomeScenePresenter>(c.Resolve<di::SignalBus>(), c.Resolve<HomeSceneView>(),
-                                                        c.Resolve<UserModel>());
+            return std::make_shared<HomeScenePresenter>(c.Resolve<di::SignalBus>(),
+                                                        c.Resolve<HomeSceneView>(), c.Resolve<UserModel>());
         })
         .WithInterfaces<di::IInitializable, di::IDisposable>();
     container
@@ -53,9 +53,9 @@ void HomeInstaller::InstallBindings(di::Container& container) {
         .WithInterfaces<di::IInitializable, di::IDisposable>();
     container
         .BindSingle<UserPanelPresenter>([](di::Container& c) {
-            return std::make_shared<UserPanelPresenter>(c.Resolve<di::SignalBus>(), c.Resolve<UserPanel>(),
-                                                        c.Resolve<UserModel>(), c.Resolve<CloudModel>(),
-                                                        c.Resolve<UserPanelModel>(), c.Resolve<WheelPresenter>());
+            return std::make_shared<UserPanelPresenter>(
+                c.Resolve<di::SignalBus>(), c.Resolve<UserPanel>(), c.Resolve<UserModel>(),
+                c.Resolve<CloudModel>(), c.Resolve<UserPanelModel>(), c.Resolve<WheelPresenter>());
         })
         .WithInterfaces<di::IInitializable, di::IDisposable>();
     container

@@ -29,7 +29,8 @@ public:
     enum class ModifyMessage { None = 0, NoMatch = 1, TooShort = 2, Equal = 3, Wrong = 4 };
     enum class ForgetMessage { None = 0, Wrong = 1 };
 
-    LockPanelModel(std::shared_ptr<di::SignalBus> signal, std::shared_ptr<project::model::UserModel> userModel,
+    LockPanelModel(std::shared_ptr<di::SignalBus> signal,
+                   std::shared_ptr<project::model::UserModel> userModel,
                    std::shared_ptr<project::model::LockModel> lockModel);
 
     rx::ReactiveProperty<std::string> Account;

@@ -20,7 +20,8 @@ namespace vexo::scene::home::model {
 // login), and the logged-in user's account, nickname and level. Lives with the home scene.
 class UserPanelModel {
 public:
-    UserPanelModel(std::shared_ptr<di::SignalBus> signal, std::shared_ptr<project::model::UserModel> userModel,
+    UserPanelModel(std::shared_ptr<di::SignalBus> signal,
+                   std::shared_ptr<project::model::UserModel> userModel,
                    std::shared_ptr<project::model::CloudModel> cloudModel);
 
     rx::ReactiveProperty<std::string> UserAccount;

@@ -54,10 +54,10 @@ void LockPanelPresenter::Initialize() {
         _settingPanel->onToggle->SetIsOnWithoutNotify(active);
         _settingPanel->offToggle->SetIsOnWithoutNotify(!active);
     }));
-    Disposables.Add(
-        _lockPanelModel->UseMinutes.Subscribe([this](int v) { _settingPanel->useMinutesStepper->SetValue(v); }));
-    Disposables.Add(
-        _lockPanelModel->LockMinutes.Subscribe([this](int v) { _settingPanel->lockMinutesStepper->SetValue(v); }));
+    Disposables.Add(_lockPanelModel->UseMinutes.Subscribe(
+        [this](int v) { _settingPanel->useMinutesStepper->SetValue(v); }));
+    Disposables.Add(_lockPanelModel->LockMinutes.Subscribe(
+        [this](int v) { _settingPanel->lockMinutesStepper->SetValue(v); }));
     _lockPanel->ChangeStateToInput();
 }
 
@@ -105,7 +105,8 @@ void LockPanelPresenter::InitModifyPanel() {
 
 void LockPanelPresenter::InitForgetPanel() {
     auto* p = _forgetPanel;
-    Disposables.Add(p->backButton->OnButtonClick().Subscribe([this](rx::Unit) { _lockPanel->ChangeStateToInput(); }));
+    Disposables.Add(
+        p->backButton->OnButtonClick().Subscribe([this](rx::Unit) { _lockPanel->ChangeStateToInput(); }));
     Disposables.Add(p->detailButton->OnButtonClick().Subscribe([this](rx::Unit) { OpenUserPanel(); }));
     Disposables.Add(p->submitButton->OnButtonClick().Subscribe([this, p](rx::Unit) {
         const auto result = _lockPanelModel->CheckForgetPassword(p->passwordInput->Text());
@@ -121,7 +122,8 @@ void LockPanelPresenter::InitRetrievePanel() {
 void LockPanelPresenter::InitSettingPanel() {
     auto* p = _settingPanel;
     Disposables.Add(p->saveButton->OnButtonClick().Subscribe([this, p](rx::Unit) {
-        _lockPanelModel->SetLock(p->onToggle->IsOn(), p->useMinutesStepper->Value(), p->lockMinutesStepper->Value());
+        _lockPanelModel->SetLock(p->onToggle->IsOn(), p->useMinutesStepper->Value(),
+                                 p->lockMinutesStepper->Value());
         OpenUserPanel();
     }));
 }

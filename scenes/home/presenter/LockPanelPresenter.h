@@ -25,7 +25,8 @@ namespace presenter {
 // saving the settings stores them, starts or stops the lock timers and returns to the details.
 class LockPanelPresenter : public core::PresenterBase {
 public:
-    LockPanelPresenter(std::shared_ptr<di::SignalBus> signal, std::shared_ptr<view::panel::lockPanel::LockPanel> lockPanel,
+    LockPanelPresenter(std::shared_ptr<di::SignalBus> signal,
+                       std::shared_ptr<view::panel::lockPanel::LockPanel> lockPanel,
                        std::shared_ptr<model::LockPanelModel> lockPanelModel);
 
     void Initialize() override;

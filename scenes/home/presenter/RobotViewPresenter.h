@@ -28,7 +28,8 @@ public:
     struct OpenLockPanelSignal {};
     struct OpenUserPanelSignal {};
 
-    RobotViewPresenter(std::shared_ptr<di::SignalBus> signal, std::shared_ptr<project::model::UserModel> userModel,
+    RobotViewPresenter(std::shared_ptr<di::SignalBus> signal,
+                       std::shared_ptr<project::model::UserModel> userModel,
                        std::shared_ptr<view::RobotView> robotView);
 
     void Initialize() override;

@@ -38,7 +38,8 @@ void UserPanelPresenter::Initialize() {
         [this](const project::service::UserData& data) { OnLoginSuccess(data); }));
     Disposables.Add(
         _cloudModel->OnLoginFailure().Subscribe([this](CloudModel::LoginMessage m) { OnLoginFailure(m); }));
-    Disposables.Add(_cloudModel->OnLogout().Subscribe([this](rx::Unit) { _wheelPresenter->DisableCloudButton(); }));
+    Disposables.Add(
+        _cloudModel->OnLogout().Subscribe([this](rx::Unit) { _wheelPresenter->DisableCloudButton(); }));
     InitLoginPanel();
     InitDetailPanel();
     _userPanel->ChangeStateToLogin();
@@ -65,8 +66,8 @@ void UserPanelPresenter::InitDetailPanel() {
         [this](const std::string& v) { _detailPanel->accountText->SetText(v); }));
     Disposables.Add(_userPanelModel->NickName.Subscribe(
         [this](const std::string& v) { _detailPanel->nicknameText->SetText(v); }));
-    Disposables.Add(
-        _userPanelModel->Level.Subscribe([this](const std::string& v) { _detailPanel->levelText->SetText(v); }));
+    Disposables.Add(_userPanelModel->Level.Subscribe(
+        [this](const std::string& v) { _detailPanel->levelText->SetText(v); }));
 }
 
 void UserPanelPresenter::FormLogin() {
@@ -107,8 +108,8 @@ void UserPanelPresenter::OnLoginSuccess(const project::service::UserData& data) 
 
 void UserPanelPresenter::OnLoginFailure(CloudModel::LoginMessage message) {
     _loginRunning = false;
-    const bool network = message == CloudModel::LoginMessage::Unconnected ||
-                         message == CloudModel::LoginMessage::Timeout;
+    const bool network =
+        message == CloudModel::LoginMessage::Unconnected || message == CloudModel::LoginMessage::Timeout;
     if (!network) {
         _cloudModel->Logout();
         _userPanelModel->UserAccount.SetValue("");

@@ -36,7 +36,8 @@ public:
     static constexpr const char* HomeGraph = "HomeGraph";
     static constexpr const char* ShipViewOpen = "ShipViewOpen";
 
-    UserPanelPresenter(std::shared_ptr<di::SignalBus> signal, std::shared_ptr<view::panel::userPanel::UserPanel> userPanel,
+    UserPanelPresenter(std::shared_ptr<di::SignalBus> signal,
+                       std::shared_ptr<view::panel::userPanel::UserPanel> userPanel,
                        std::shared_ptr<project::model::UserModel> userModel,
                        std::shared_ptr<project::model::CloudModel> cloudModel,
                        std::shared_ptr<model::UserPanelModel> userPanelModel,

@@ -6,11 +6,13 @@
 namespace vexo::scene::home::view {
 
 void CircleView::Start() {
-    rx::AddTo(cnToggle->OnToggleOn().Subscribe(
-                  [](rx::Unit) { l10n::LocalizationManager::Instance().SetCurrentLanguage(SimplifiedChinese); }),
+    rx::AddTo(cnToggle->OnToggleOn().Subscribe([](rx::Unit) {
+        l10n::LocalizationManager::Instance().SetCurrentLanguage(SimplifiedChinese);
+    }),
               *this);
-    rx::AddTo(twToggle->OnToggleOn().Subscribe(
-                  [](rx::Unit) { l10n::LocalizationManager::Instance().SetCurrentLanguage(TraditionalChinese); }),
+    rx::AddTo(twToggle->OnToggleOn().Subscribe([](rx::Unit) {
+        l10n::LocalizationManager::Instance().SetCurrentLanguage(TraditionalChinese);
+    }),
               *this);
     const std::string& current = l10n::LocalizationManager::Instance().CurrentLanguage();
     if (current == SimplifiedChinese) {

@@ -31,7 +31,8 @@ void GuideView::Awake() {
         engine::Ref<ui::UIView> page = view;
         rx::AddTo(view->OnShowFinished().Subscribe([page](rx::Unit) {
             if (auto* v = page.Get())
-                if (auto* group = v->GameObject().GetComponent<ui::CanvasGroup>()) group->SetBlocksRaycasts(false);
+                if (auto* group = v->GameObject().GetComponent<ui::CanvasGroup>())
+                    group->SetBlocksRaycasts(false);
         }),
                   *this);
     }

@@ -1,11 +1,13 @@
 #include "scenes/home/view/panel/lockPanel/FirstPanel.h"
 
-#include "scenes/home/view/panel/lockPanel/SubmitGate.h"
 #include "scenes/home/view/panel/MessageContainer.h"
+#include "scenes/home/view/panel/lockPanel/SubmitGate.h"
 
 namespace vexo::scene::home::view::panel::lockPanel {
 
-FirstPanel::FirstPanel(engine::SceneObject& owner, ui::InputField& againPasswordInput_, ui::InputField& newPasswordInput_, ui::UIButton& detailButton_, ui::UIButton& settingButton_, engine::SceneObject& messageContainer_)
+FirstPanel::FirstPanel(engine::SceneObject& owner, ui::InputField& againPasswordInput_,
+                       ui::InputField& newPasswordInput_, ui::UIButton& detailButton_,
+                       ui::UIButton& settingButton_, engine::SceneObject& messageContainer_)
     : PanelBase(owner),
       againPasswordInput(againPasswordInput_),
       newPasswordInput(newPasswordInput_),

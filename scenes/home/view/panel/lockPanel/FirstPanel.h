@@ -12,7 +12,9 @@ namespace vexo::scene::home::view::panel::lockPanel {
 // A new lock password typed twice; the setting button submits it.
 class FirstPanel : public core::PanelBase {
 public:
-    FirstPanel(engine::SceneObject& owner, ui::InputField& againPasswordInput_, ui::InputField& newPasswordInput_, ui::UIButton& detailButton_, ui::UIButton& settingButton_, engine::SceneObject& messageContainer_);
+    FirstPanel(engine::SceneObject& owner, ui::InputField& againPasswordInput_,
+               ui::InputField& newPasswordInput_, ui::UIButton& detailButton_, ui::UIButton& settingButton_,
+               engine::SceneObject& messageContainer_);
 
     void ChangeMessageState(const std::string& message = "None") override;
     void Start() override;

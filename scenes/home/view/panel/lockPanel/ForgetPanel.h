@@ -12,7 +12,9 @@ namespace vexo::scene::home::view::panel::lockPanel {
 // A forgotten lock password: shown again to whoever types the account's password.
 class ForgetPanel : public core::PanelBase {
 public:
-    ForgetPanel(engine::SceneObject& owner, ui::UIButton& backButton_, ui::UIButton& detailButton_, ui::UIButton& submitButton_, ui::InputField& passwordInput_, engine::SceneObject& messageContainer_);
+    ForgetPanel(engine::SceneObject& owner, ui::UIButton& backButton_, ui::UIButton& detailButton_,
+                ui::UIButton& submitButton_, ui::InputField& passwordInput_,
+                engine::SceneObject& messageContainer_);
 
     void ChangeMessageState(const std::string& message = "None") override;
     void Start() override;

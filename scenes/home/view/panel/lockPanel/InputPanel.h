@@ -12,7 +12,9 @@ namespace vexo::scene::home::view::panel::lockPanel {
 // The lock password asked before the settings open.
 class InputPanel : public core::PanelBase {
 public:
-    InputPanel(engine::SceneObject& owner, ui::UIButton& detailButton_, ui::UIButton& forgetButton_, ui::UIButton& modifyButton_, ui::UIButton& submitButton_, ui::InputField& passwordInput_, engine::SceneObject& messageContainer_);
+    InputPanel(engine::SceneObject& owner, ui::UIButton& detailButton_, ui::UIButton& forgetButton_,
+               ui::UIButton& modifyButton_, ui::UIButton& submitButton_, ui::InputField& passwordInput_,
+               engine::SceneObject& messageContainer_);
 
     void ChangeMessageState(const std::string& message = "None") override;
     void Start() override;

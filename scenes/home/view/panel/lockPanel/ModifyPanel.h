@@ -12,7 +12,10 @@ namespace vexo::scene::home::view::panel::lockPanel {
 // A change of the lock password: the old one, then the new one twice.
 class ModifyPanel : public core::PanelBase {
 public:
-    ModifyPanel(engine::SceneObject& owner, ui::InputField& oldPasswordInput_, ui::InputField& newPasswordInput_, ui::InputField& againPasswordInput_, ui::UIButton& forgetButton_, ui::UIButton& detailButton_, ui::UIButton& submitButton_, engine::SceneObject& messageContainer_);
+    ModifyPanel(engine::SceneObject& owner, ui::InputField& oldPasswordInput_,
+                ui::InputField& newPasswordInput_, ui::InputField& againPasswordInput_,
+                ui::UIButton& forgetButton_, ui::UIButton& detailButton_, ui::UIButton& submitButton_,
+                engine::SceneObject& messageContainer_);
 
     void ChangeMessageState(const std::string& message = "None") override;
     void Start() override;

@@ -10,7 +10,8 @@ void RetrievePanel::Start() {
 
 void RetrievePanel::SetPasswordText(const std::string& password) {
     // Before the panel has started the parameters component is looked up here.
-    if (!_localManager) _localManager = contentText->GameObject().GetComponent<l10n::LocalizationParamsManager>();
+    if (!_localManager)
+        _localManager = contentText->GameObject().GetComponent<l10n::LocalizationParamsManager>();
     if (auto* params = _localManager.Get()) {
         params->SetParameterValue("Password", password);
         return;

@@ -12,7 +12,8 @@ namespace vexo::scene::home::view::panel::lockPanel {
 class SettingPanel : public core::PanelBase {
 public:
     SettingPanel(engine::SceneObject& owner, ui::Toggle& onToggle_, ui::Toggle& offToggle_,
-                 common::Stepper& useMinutesStepper_, common::Stepper& lockMinutesStepper_, ui::UIButton& saveButton_)
+                 common::Stepper& useMinutesStepper_, common::Stepper& lockMinutesStepper_,
+                 ui::UIButton& saveButton_)
         : PanelBase(owner),
           onToggle(onToggle_),
           offToggle(offToggle_),

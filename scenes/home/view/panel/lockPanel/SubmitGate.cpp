@@ -21,7 +21,8 @@ void GateSubmit(engine::Component& owner, ui::UIButton& submit,
         bool full = true;
         for (const auto& input : inputs) {
             const auto* field = input.Get();
-            if (field && Characters(field->Text()) < static_cast<std::size_t>(std::max(0, field->CharacterLimit())))
+            if (field &&
+                Characters(field->Text()) < static_cast<std::size_t>(std::max(0, field->CharacterLimit())))
                 full = false;
         }
         if (auto* b = button.Get()) b->SetInteractable(full);

@@ -10,8 +10,8 @@ namespace vexo::scene::home::view::panel::userPanel {
 // The logged-in account: its name, nickname and level, the lock button and the logout button.
 class DetailPanel : public core::PanelBase {
 public:
-    DetailPanel(engine::SceneObject& owner, ui::Text& accountText_, ui::Text& nicknameText_, ui::Text& levelText_,
-                ui::UIButton& lockButton_, ui::UIButton& logoutButton_)
+    DetailPanel(engine::SceneObject& owner, ui::Text& accountText_, ui::Text& nicknameText_,
+                ui::Text& levelText_, ui::UIButton& lockButton_, ui::UIButton& logoutButton_)
         : PanelBase(owner),
           accountText(accountText_),
           nicknameText(nicknameText_),

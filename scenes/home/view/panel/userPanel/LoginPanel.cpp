@@ -5,8 +5,8 @@
 
 namespace vexo::scene::home::view::panel::userPanel {
 
-LoginPanel::LoginPanel(engine::SceneObject& owner, ui::InputField& accountInput_, ui::InputField& passwordInput_,
-                       ui::UIButton& loginButton_, ui::UIButton& guestButton_,
+LoginPanel::LoginPanel(engine::SceneObject& owner, ui::InputField& accountInput_,
+                       ui::InputField& passwordInput_, ui::UIButton& loginButton_, ui::UIButton& guestButton_,
                        engine::SceneObject& messageContainer_)
     : PanelBase(owner),
       accountInput(accountInput_),

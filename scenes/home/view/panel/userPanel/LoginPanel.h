@@ -14,7 +14,8 @@ namespace vexo::scene::home::view::panel::userPanel {
 class LoginPanel : public core::PanelBase {
 public:
     LoginPanel(engine::SceneObject& owner, ui::InputField& accountInput_, ui::InputField& passwordInput_,
-               ui::UIButton& loginButton_, ui::UIButton& guestButton_, engine::SceneObject& messageContainer_);
+               ui::UIButton& loginButton_, ui::UIButton& guestButton_,
+               engine::SceneObject& messageContainer_);
 
     void ChangeMessageState(const std::string& message = "None") override;
     void Start() override;
