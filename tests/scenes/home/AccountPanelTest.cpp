@@ -102,8 +102,9 @@ TEST(AccountPanel, AFormLoginShowsTheDetailsAndTheNextVisitsLogInByThemselves) {
     EXPECT_FALSE(User()->HasLogin());
 }
 
-// A login the server refused logs out; one the network failed keeps everything stored.
-TEST(AccountPanel, EveryFaultOfTheAutomaticLoginShowsWhyAndOnlyARefusalForgetsTheAccount) {
+// A login the server refused logs out; one the network failed keeps everything stored. Both
+// roads: the automatic login of a visit and a login through the form.
+TEST(AccountPanel, EveryFaultOfALoginShowsWhyAndOnlyARefusalForgetsTheAccount) {
     struct Case {
         const char* fault;  // a console line
         const char* message;
@@ -112,37 +113,48 @@ TEST(AccountPanel, EveryFaultOfTheAutomaticLoginShowsWhyAndOnlyARefusalForgetsTh
     const std::vector<Case> cases{
         {"server fault token status 401", "BadCredentials", false},
         {"server fault token err invalid_grant", "BadCredentials", false},
+        {"server fault token body empty", "BadCredentials", false},
         {"server fault getUser body malformed", "BadCredentials", false},
         {"server fault autoLogin status 500", "BadCredentials", false},
+        {"server fault autoLogin err 13", "BadCredentials", false},
         {"server fault token reset", "Unconnected", true},
         {"server fault getUser reset", "Unconnected", true},
         {"server refuse", "Unconnected", true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fault);
-        AppHarness app(WithStub());
-        scene_test::ReachHome(app);
-        StoreEverything();
-        app.Run("server account reader reader-pass");
-        const Stored before = Stored::Now();
-        app.Run(c.fault);
-        scene_test::Open(app, "Home");
-        SettleLogin(app);
-        EXPECT_TRUE(Shown(app, kLogin));
-        EXPECT_EQ(Message(app, kLogin), c.message);
-        EXPECT_FALSE(CloudButtonUsable(app));
-        if (c.keeps) {
-            EXPECT_EQ(Stored::Now(), before);
-        } else {
-            EXPECT_FALSE(User()->HasLogin());
-            EXPECT_FALSE(User()->HasLock());
-            EXPECT_FALSE(User()->ActiveLock());
+    for (const bool form : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(form ? "form: " : "automatic: ") + c.fault);
+            AppHarness app(WithStub());
+            scene_test::ReachHome(app);
+            StoreEverything();
+            // The form road starts without a stored password, so no automatic login runs.
+            if (form) User()->SetUserPassword("");
+            app.Run("server account reader reader-pass");
+            app.Run(c.fault);
+            scene_test::Open(app, "Home");
+            if (form) {
+                User()->SetUserPassword("reader-pass");
+                TypeLogin(app, "reader", "reader-pass");
+                app.Run("tap " + std::string(kLogin) + "/LoginButton");
+            }
+            const Stored before = Stored::Now();
+            SettleLogin(app);
+            EXPECT_TRUE(Shown(app, kLogin));
+            EXPECT_EQ(Message(app, kLogin), c.message);
+            EXPECT_FALSE(CloudButtonUsable(app));
+            if (c.keeps) {
+                EXPECT_EQ(Stored::Now(), before);
+            } else {
+                EXPECT_FALSE(User()->HasLogin());
+                EXPECT_FALSE(User()->HasLock());
+                EXPECT_FALSE(User()->ActiveLock());
+            }
+            // Once the fault is gone the next visit logs in by itself when the login was kept.
+            app.Run("server clear");
+            scene_test::Open(app, "Home");
+            SettleLogin(app);
+            EXPECT_EQ(Shown(app, kDetail), c.keeps);
         }
-        // Once the fault is gone the next visit logs in by itself when the login was kept.
-        app.Run("server clear");
-        scene_test::Open(app, "Home");
-        SettleLogin(app);
-        EXPECT_EQ(Shown(app, kDetail), c.keeps);
     }
 }
 
