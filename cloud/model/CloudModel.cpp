@@ -15,6 +15,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "cloud/service/CloudService.h"
+#include "cloud/service/ConnectionError.h"
 #include "media/helper/FileHelper.h"
 #include "rx/Subject.h"
 #include "shell/project/model/UserModel.h"
@@ -149,6 +150,9 @@ tasks::Task<void> LoginFlow(std::shared_ptr<CloudModel::State> state) {
         user = UserData::FromJson(reply.Data);
     } catch (const tasks::TimeoutError&) {
         failure = CloudModel::LoginMessage::Timeout;
+    } catch (const service::ConnectionError& e) {
+        base::Log::Info(e.what());
+        failure = CloudModel::LoginMessage::Unconnected;
     } catch (const std::exception& e) {
         base::Log::Info(e.what());
         failure = CloudModel::LoginMessage::BadCredentials;

@@ -37,7 +37,8 @@ public:
     rx::Observable<std::pair<int, int>> OnCount() const;
 
     // Ends with exactly one event on OnLoginSuccess or OnLoginFailure (Timeout for a time-out,
-    // BadCredentials for any other failure, whose text is logged); never raises.
+    // Unconnected for a request that failed in transport, BadCredentials for any other failure,
+    // whose text is logged, as the transport's is); never raises.
     tasks::Task<void> Login();
     // Clears the stored account, passwords, lock settings and book name; no server request.
     void Logout();

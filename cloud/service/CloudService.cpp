@@ -10,12 +10,14 @@
 
 #include "base/Log.h"
 #include "cloud/service/CloudDomainSettings.h"
+#include "cloud/service/ConnectionError.h"
 #include "cloud/service/RequestProgress.h"
 #include "cloud/service/ResponseLog.h"
 #include "engine/Engine.h"
 #include "tasks/Timeout.h"
 #include "web/EngineWebClient.h"
 #include "web/Request.h"
+#include "web/Response.h"
 #include "web/UrlEscape.h"
 
 namespace vexo::project::service {
@@ -63,6 +65,12 @@ web::Request JsonPut(std::string url, const std::string& accessToken, const nloh
     // No content type of the app's own.
     request.SetBody(JsonBytes(body), "");
     return request;
+}
+
+// A failed response as the error it raises: the transport's failures as ConnectionError.
+[[noreturn]] void ThrowFailure(const web::Response& response) {
+    if (response.result == web::Result::ConnectionError) throw ConnectionError(response.error);
+    throw std::runtime_error(response.error);
 }
 
 // Sends the request and waits for it under the time-out on the frame clock.
@@ -130,7 +138,7 @@ tasks::Task<TokenData> CloudService::Token(std::string account, std::string pass
     request.AddFormField("password", std::move(password));
     auto send = Send(std::move(request), std::move(progress), {});
     const web::Response response = co_await std::move(send);
-    if (!response.IsSuccess()) throw std::runtime_error(response.error);
+    if (!response.IsSuccess()) ThrowFailure(response);
     co_return TokenData::FromJson(json::Parse(response.Text()));
 }
 
@@ -223,7 +231,7 @@ tasks::Task<ResponseData> CloudService::QrLog(std::string accessToken,
 
 ResponseData CloudService::AnalyzeResponseData(const web::Response& request) {
     base::Log::Info(ResponseMessage(request));
-    if (!request.IsSuccess()) throw std::runtime_error(request.error);
+    if (!request.IsSuccess()) ThrowFailure(request);
     const nlohmann::json reply = json::Parse(request.Text());
     if (!reply.is_object()) throw std::runtime_error("the reply is not a JSON object");
     ResponseData data;

@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "ui/DebugQuote.h"
 #include "ui/EventSystem.h"
+#include "ui/Text.h"
 
 namespace ui {
 namespace {
@@ -16,6 +17,13 @@ std::size_t Utf8Prefix(const std::string& text, std::size_t chars) {
         while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
     }
     return i;
+}
+
+std::size_t Utf8Length(const std::string& text) {
+    std::size_t n = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
 }
 
 }  // namespace
@@ -32,11 +40,34 @@ void InputField::SetText(const std::string& text) {
     std::string value = Limited(text);
     if (value == *_text) return;
     *_text = std::move(value);
+    Refresh();
     _changes.OnNext(*_text);
 }
 
 void InputField::SetTextWithoutNotify(const std::string& text) {
     *_text = Limited(text);
+    Refresh();
+}
+
+void InputField::SetContentType(ContentType type) {
+    _contentType = type;
+    Refresh();
+}
+
+std::string InputField::DisplayText() const {
+    if (_contentType == ContentType::Standard) return *_text;
+    std::string bullets;
+    for (std::size_t i = Utf8Length(*_text); i > 0; --i) bullets += Bullet;
+    return bullets;
+}
+
+void InputField::SetTextComponent(ui::Text& text) {
+    _textComponent = text;
+    Refresh();
+}
+
+void InputField::Refresh() {
+    if (auto* label = _textComponent.Get()) label->SetText(DisplayText());
 }
 
 void InputField::SetCharacterLimit(int limit) {
@@ -84,7 +115,7 @@ void InputField::OnDisable() {
 }
 
 std::string InputField::DebugState() const {
-    return DebugQuote(*_text);
+    return DebugQuote(DisplayText());
 }
 
 }  // namespace ui

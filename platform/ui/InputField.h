@@ -3,15 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/Object.h"
 #include "rx/Subject.h"
 #include "ui/Selectable.h"
 
 namespace ui {
 
+class Text;
+
 // A single text entry. A tap focuses it; typing changes the text (cut to the character limit,
-// counted in characters, not bytes) and ends with the end-of-edit event.
+// counted in characters, not bytes) and ends with the end-of-edit event. A password field shows
+// one bullet a character, on its text component and to the console, never the text itself.
 class InputField : public Selectable {
 public:
+    enum class ContentType { Standard, Password };
+    static constexpr const char* Bullet = "\u2022";
+
     explicit InputField(engine::SceneObject& owner, std::string text = {});
 
     const std::string& Text() const { return *_text; }
@@ -21,6 +28,13 @@ public:
     // 0: no limit.
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
+
+    ContentType GetContentType() const { return _contentType; }
+    void SetContentType(ContentType type);
+    // What the field shows: the text, or one bullet a character for a password.
+    std::string DisplayText() const;
+    // The label that shows the display text (none: the field shows nothing of its own).
+    void SetTextComponent(ui::Text& text);
 
     // Each change of the text.
     rx::Observable<std::string> OnValueChanged() const { return _changes.AsObservable(); }
@@ -43,6 +57,7 @@ public:
 
 private:
     std::string Limited(const std::string& text) const;
+    void Refresh();
 
     // Shared with the streams handed out, which may outlive the field.
     std::shared_ptr<std::string> _text;
@@ -50,6 +65,8 @@ private:
     int _characterLimit = 0;
     bool _focused = false;
     rx::Subject<std::string> _endEdit;
+    ContentType _contentType = ContentType::Standard;
+    engine::Ref<ui::Text> _textComponent;
 };
 
 }  // namespace ui

@@ -5,13 +5,19 @@
 #include <cmath>
 
 #include "media/common/UiBuilder.h"
+#include "scenes/home/HomePanels.h"
 #include "scenes/home/component/CircleHitArea.h"
 #include "scenes/home/component/PointerBehaviour.h"
 #include "scenes/home/component/SpinBehaviour.h"
 #include "scenes/home/installers/HomeInstaller.h"
 #include "scenes/home/installers/HomeSettingsInstaller.h"
+#include "scenes/home/view/CircleView.h"
+#include "scenes/home/view/GuideView.h"
 #include "scenes/home/view/HomeSceneView.h"
+#include "scenes/home/view/RobotView.h"
 #include "scenes/home/view/WheelView.h"
+#include "scenes/home/view/panel/lockPanel/LockPanel.h"
+#include "scenes/home/view/panel/userPanel/UserPanel.h"
 #include "shell/core/SceneAssembly.h"
 #include "shell/core/SceneContext.h"
 #include "ui/GameEvents.h"
@@ -84,9 +90,15 @@ void BuildHomeScene(engine::Scene& scene) {
     Image(FullScreen(viewObject, "Background"), "home-background");
     auto& wheelView = BuildWheel(viewObject, screen);
     BuildPointer(viewObject, screen);
-    auto& view = viewObject.AddComponent<home::HomeSceneView>(wheelView);
+    auto& circleView = home::HomePanels::BuildLanguageDial(viewObject, screen);
+    auto& guideView = home::HomePanels::BuildGuide(viewObject, screen);
+    auto& robotView = home::HomePanels::BuildRobotArea(viewObject, screen);
+    auto& view = viewObject.AddComponent<home::HomeSceneView>(wheelView, circleView, guideView, robotView);
     context.RegisterView(view);
     context.RegisterView(wheelView);
+    context.RegisterView(robotView);
+    context.RegisterView(*robotView.userPanel);
+    context.RegisterView(*robotView.lockPanel);
     context.AddInstaller(HomeInstaller::InstallBindings);
     context.AddInstaller(HomeSettingsInstaller::InstallBindings);
 }

@@ -45,6 +45,12 @@ void PanelBase::Hide(bool interactable) {
     g.SetInteractable(interactable);
 }
 
+std::string PanelBase::DebugState() const {
+    const auto* g = _canvasGroup.Get();
+    const bool shown = !g || (g->Alpha() > 0 && g->BlocksRaycasts());
+    return shown ? "panel=Shown" : "panel=Hidden";
+}
+
 void PanelBase::Clear() {
     for (auto* field : Inputs()) field->SetText("");
 }

@@ -21,6 +21,8 @@ public:
     virtual void Clear();
 
     void Awake() override;
+    // "panel=Shown" or "panel=Hidden" (invisible and not taking pointer events), for the console.
+    std::string DebugState() const override;
 
 protected:
     explicit PanelBase(engine::SceneObject& owner) : Component(owner) {}

@@ -6,21 +6,28 @@
 namespace vexo::scene::home {
 
 namespace view {
+class CircleView;
+class GuideView;
+class RobotView;
 class WheelView;
-}
+}  // namespace view
 
-// The home scene's view: the menu wheel (the language dial, the guide and the robot area join it
-// as they are built), and the UI event that tells the scene no login is stored.
+// The home scene's view: the menu wheel, the language dial, the guide and the robot area, and
+// the UI event that tells the scene no login is stored.
 class HomeSceneView : public engine::Component {
 public:
     static constexpr const char* NotLoginEvent = "NotLogin";
 
-    HomeSceneView(engine::SceneObject& owner, view::WheelView& wheelView_);
+    HomeSceneView(engine::SceneObject& owner, view::WheelView& wheelView_, view::CircleView& circleView_,
+                  view::GuideView& guideView_, view::RobotView& robotView_);
 
     // Sends the UI game event "NotLogin".
     void SendNotLoginEvent();
 
     engine::Ref<view::WheelView> wheelView;
+    engine::Ref<view::CircleView> circleView;
+    engine::Ref<view::GuideView> guideView;
+    engine::Ref<view::RobotView> robotView;
 };
 
 }  // namespace vexo::scene::home

@@ -5,6 +5,7 @@
 
 #include "UiTestScene.h"
 #include "ui/InputField.h"
+#include "ui/Text.h"
 
 using namespace ui;
 using ui_test::UiTestScene;
@@ -68,4 +69,24 @@ TEST(InputField, ATapFocusesItAndATapElsewhereEndsTheEdit) {
     EXPECT_EQ(ends, 1);
     ASSERT_NE(EventSystem::Instance().SelectedObject(), nullptr);
     EXPECT_EQ(EventSystem::Instance().SelectedObject()->Name(), "Other");
+}
+
+TEST(InputField, APasswordShowsOneBulletACharacterOnItsLabelAndToTheConsole) {
+    UiTestScene s;
+    InputField& field = AddField(s, "Password", {0, 0, 300, 60}, "ab");
+    auto& label = field.GameObject().CreateChild("Text").AddComponent<Text>();
+    field.SetTextComponent(label);
+    EXPECT_EQ(label.GetText(), "ab") << "a standard field shows its text";
+
+    field.SetContentType(InputField::ContentType::Password);
+    EXPECT_EQ(label.GetText(), "••");
+    field.EnterText("密码x1");  // four characters, eight bytes
+    EXPECT_EQ(field.Text(), "密码x1") << "the text itself is kept";
+    EXPECT_EQ(field.DisplayText(), "••••");
+    EXPECT_EQ(label.GetText(), "••••");
+    EXPECT_EQ(field.DebugState(), "\"••••\"");
+    EXPECT_EQ(label.DebugState(), "\"••••\"");
+    field.SetTextWithoutNotify("");
+    EXPECT_EQ(label.GetText(), "");
+    EXPECT_EQ(field.DebugState(), "\"\"");
 }
