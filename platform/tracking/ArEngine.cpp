@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tracking/ArCamera.h"
+#include "tracking/CameraVideo.h"
 #include "tracking/ImageTarget.h"
 #include "tracking/Placement.h"
 #include "tracking/PrintedBook.h"
@@ -27,6 +28,13 @@ ArEngine& ArEngine::Of(engine::Engine& engine) {
 }
 
 ArEngine::ArEngine() = default;
+
+ArEngine::~ArEngine() = default;
+
+CameraVideo& ArEngine::Video() {
+    if (!_video) _video = std::make_unique<CameraVideo>();
+    return *_video;
+}
 
 void ArEngine::Attach(engine::Engine& engine) {
     _owner = &engine;
@@ -115,9 +123,9 @@ void ArEngine::Call(Moment moment, PauseHandler handler, bool value) {
     try {
         if (handler) handler(value);
     } catch (const std::exception& e) {
-        static constexpr const char* kNames[] = {"initialised", "started", "pause"};
+        static constexpr const char* kNames[] = {"an initialised", "a started", "a pause"};
         base::Log::Error(
-            fmt::format("AR engine: a {} handler failed: {}", kNames[static_cast<int>(moment)], e.what()));
+            fmt::format("AR engine: {} handler failed: {}", kNames[static_cast<int>(moment)], e.what()));
     }
 }
 
@@ -137,12 +145,16 @@ void ArEngine::ReportAllLost() {
 }
 
 void ArEngine::TrackFrame() {
+    if (_cameraUp && HasCamera()) Video().Sync(*_owner, PrintedBook::Of(_owner->GetDevice()));
     if (!Tracks()) {
         // The tracker stopped (reported then) or the camera went off or away since the last frame.
         ReportAllLost();
         return;
     }
     const PrintedBook& book = PrintedBook::Of(_owner->GetDevice());
+    const engine::ScreenOrientation orientation = _owner->GetScreen().Orientation();
+    const bool portrait = orientation == engine::ScreenOrientation::Portrait ||
+                          orientation == engine::ScreenOrientation::PortraitUpsideDown;
     struct Plan {
         engine::Ref<ImageTarget> target;
         TrackableStatus status = TrackableStatus::NoPose;
@@ -164,7 +176,7 @@ void ArEngine::TrackFrame() {
             plan.generation = forced->generation;
         } else if (placed) {
             const TargetPose pose = PoseOf(placed->placement);
-            switch (CoverageOf(pose, placed->size)) {
+            switch (CoverageOf(pose, placed->size, portrait)) {
                 case ViewCoverage::Whole:
                     plan.status = TrackableStatus::Tracked;
                     break;
@@ -227,6 +239,7 @@ void ArEngine::CameraDestroyed(ArCamera& camera) {
     if (Camera() != &camera && HasCamera()) return;
     _camera = nullptr;
     _cameraUp = false;
+    if (_video) _video->TearDown();
     _reportedInitialized = false;
     _started = false;
 }

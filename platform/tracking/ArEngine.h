@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/EngineTypes.h"
@@ -15,6 +16,7 @@ class Engine;
 namespace tracking {
 
 class ArCamera;
+class CameraVideo;
 class ImageTarget;
 
 // How the camera focuses. It starts each time the camera comes up (or back from a pause) in the
@@ -29,10 +31,10 @@ enum class FocusMode { Fixed, ContinuousAuto };
 // both moments, so the next AR scene reports them again. Pause handlers hear the app's pauses
 // (true) and resumes (false) while an AR camera exists.
 //
-// Each frame, after the start hooks, the tracker looks at the printed book through the camera
-// (PrintedBook) and reports its targets' status changes: a target of an active data set is
-// tracked while it lies wholly in view, extended-tracked while partly, and has no pose when it is
-// taken away or out of view; at most MaxSimultaneousImageTargets are followed, the first placed
+// Each frame, after the start hooks, the camera films the book (CameraVideo) and the tracker looks at the
+// printed book through the camera (PrintedBook) and reports its targets' status changes: a target of an
+// active data set is tracked while it lies wholly in view, extended-tracked while partly, and has no pose
+// when it is taken away or out of view; at most MaxSimultaneousImageTargets are followed, the first placed
 // first. A status forced on a target is reported instead (once per forcing, even when it is the
 // status it has) until the book changes it.
 class ArEngine {
@@ -46,6 +48,7 @@ public:
 
     // Made by Of through the engine's statics.
     ArEngine();
+    ~ArEngine();
     ArEngine(const ArEngine&) = delete;
     ArEngine& operator=(const ArEngine&) = delete;
 
@@ -80,7 +83,11 @@ public:
     ArCamera* Camera() const { return _camera.Get(); }
     bool HasCamera() const { return _camera.Get() != nullptr; }
 
-    // One frame of the tracker (the engine runs it each frame).
+    // The camera's video (made on first use).
+    CameraVideo& Video();
+
+    // One frame of the tracker (the engine runs it each frame): the camera films the book (the
+    // video follows it) and the tracker derives what it sees.
     void TrackFrame();
 
     engine::Engine& Owner() const { return *_owner; }
@@ -114,6 +121,7 @@ private:
 
     engine::Engine* _owner = nullptr;
     ImageTracker _tracker{*this};
+    std::unique_ptr<CameraVideo> _video;
     bool _initialized = false;
     engine::Ref<ArCamera> _camera;
     bool _cameraUp = false;

@@ -37,8 +37,8 @@ std::vector<glm::vec2> Clip(const std::vector<glm::vec2>& polygon, Inside inside
     return out;
 }
 
-std::vector<glm::vec2> ClipToVideo(std::vector<glm::vec2> p) {
-    const float w = VideoCamera::kWidth, h = VideoCamera::kHeight;
+std::vector<glm::vec2> ClipToVideo(std::vector<glm::vec2> p, glm::vec2 size) {
+    const float w = size.x, h = size.y;
     auto atX = [](float x) {
         return [x](glm::vec2 a, glm::vec2 b) {
             return glm::vec2(x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
@@ -87,20 +87,21 @@ bool LiesBehindCamera(const TargetPose& pose, glm::vec2 size) {
     return false;
 }
 
-ViewCoverage CoverageOf(const TargetPose& pose, glm::vec2 size) {
+ViewCoverage CoverageOf(const TargetPose& pose, glm::vec2 size, bool portrait) {
     if (LiesBehindCamera(pose, size)) return ViewCoverage::None;
     // The printed side faces the camera when its normal points back towards the camera.
     const glm::vec3 normal = pose.rotation * glm::vec3(0, 1, 0);
     if (glm::dot(normal, pose.position) >= 0) return ViewCoverage::None;
+    const glm::vec2 video = VideoCamera::ShownSize(portrait);
     std::vector<glm::vec2> projected;
     bool whole = true;
     for (const glm::vec3& c : CornersOf(pose, size)) {
-        const glm::vec2 q = VideoCamera::Project(c);
-        whole = whole && q.x >= 0 && q.y >= 0 && q.x <= VideoCamera::kWidth && q.y <= VideoCamera::kHeight;
+        const glm::vec2 q = VideoCamera::Project(c, portrait);
+        whole = whole && q.x >= 0 && q.y >= 0 && q.x <= video.x && q.y <= video.y;
         projected.push_back(q);
     }
     if (whole) return ViewCoverage::Whole;
-    const std::vector<glm::vec2> seen = ClipToVideo(std::move(projected));
+    const std::vector<glm::vec2> seen = ClipToVideo(std::move(projected), video);
     return seen.size() >= 3 && std::abs(Area(seen)) > 0.5f ? ViewCoverage::Part : ViewCoverage::None;
 }
 

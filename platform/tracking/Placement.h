@@ -42,7 +42,8 @@ bool LiesBehindCamera(const TargetPose& pose, glm::vec2 size);
 
 // How much of the printed side the video shows.
 enum class ViewCoverage { None, Part, Whole };
-// None also when the camera sees the target's back or the target lies behind the camera.
-ViewCoverage CoverageOf(const TargetPose& pose, glm::vec2 size);
+// None also when the camera sees the target's back or the target lies behind the camera. On a
+// portrait screen the video is shown upright (see VideoCamera).
+ViewCoverage CoverageOf(const TargetPose& pose, glm::vec2 size, bool portrait = false);
 
 }  // namespace tracking

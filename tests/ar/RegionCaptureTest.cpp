@@ -50,12 +50,15 @@ TEST(RegionCapture, CorrectsForTheVideoOverflowingTheScreen) {
         int width, height;
         glm::vec2 k;
     };
-    // The video (16:9) covers the screen: on a square screen it overflows 1.78 times across.
+    // The video (16:9) covers the screen: on a square screen it overflows 1.78 times across. On an
+    // upright screen the phone's camera is turned with the phone, so its video (720 by 1280 as
+    // shown) fits a 720 by 1280 screen.
     const std::vector<Case> cases = {
         {1280, 720, {1, 1}},
         {1000, 1000, {1000.0f / (1280.0f * 1000 / 720), 1}},
         {1920, 720, {1, 720.0f / (720.0f * 1920 / 1280)}},
-        {720, 1280, {720.0f / (1280.0f * 1280 / 720), 1}},
+        {720, 1280, {1, 1}},
+        {720, 1600, {720.0f / (720.0f * 1600 / 1280), 1}},
     };
     for (const auto& c : cases) {
         CaptureRig rig(c.width, c.height);
@@ -209,6 +212,8 @@ TEST(RegionCapture, SearchesForTheBackgroundPlaneEveryFrameUntilItIsThere) {
     testing_support::LogCapture log;
     CaptureRig rig;
     rig.background->SetName("Elsewhere");
+    // The AR camera's own background plane goes too.
+    rig.arComponent->GameObject().FindChild("BackgroundPlane")->SetName("Elsewhere");
     rig.MakePlane(3);
     rig.t.Step(3);
     EXPECT_EQ(log.Count("FindVideoBackgroundTexture Done"), 0);

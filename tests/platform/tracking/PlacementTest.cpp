@@ -37,7 +37,8 @@ TEST(VideoCamera, CoversEveryScreenSymmetricallyAndTheScreenCameraMatchesIt) {
              Case{1280, 720, 1, {1, 1}, 38.73f}, Case{1920, 1080, 1.5f, {1, 1}, 38.73f},
              Case{1024, 768, 768 / 720.0f, {1365.33f / 1024, 1}, 38.73f},     // 4:3: wider than shown
              Case{2340, 1080, 2340 / 1280.0f, {1, 1316.25f / 1080}, 32.18f},  // a tall phone on its side
-             Case{720, 1280, 1280 / 720.0f, {2275.56f / 720, 1}, 38.73f},     // portrait
+             Case{720, 1280, 1, {1, 1}, 64.0f},                               // portrait: the video turned
+             Case{1080, 2340, 2340 / 1280.0f, {1316.25f / 1080, 1}, 64.0f},   // a tall phone upright
          }) {
         const auto cover = tracking::CoverScreen(c.w, c.h);
         EXPECT_NEAR(cover.scale, c.scale, 1e-3f) << c.w << "x" << c.h;
@@ -101,4 +102,11 @@ TEST(Placement, CoverageFollowsThePose) {
         EXPECT_EQ(CoverageOf(pose, c.size), c.coverage) << c.what;
         EXPECT_EQ(tracking::LiesBehindCamera(pose, c.size), c.behind) << c.what;
     }
+    // Upright, the video is narrower and higher: a card at the side leaves it, one above stays.
+    const auto aside = PoseOf(At(0.35f, 0, 0, 0, {0.12f, 0}));
+    EXPECT_EQ(CoverageOf(aside, kCard), ViewCoverage::Whole);
+    EXPECT_EQ(CoverageOf(aside, kCard, true), ViewCoverage::Part);
+    const auto above = PoseOf(At(0.35f, 0, 0, 0, {0, 0.12f}));
+    EXPECT_EQ(CoverageOf(above, kCard), ViewCoverage::Part);
+    EXPECT_EQ(CoverageOf(above, kCard, true), ViewCoverage::Whole);
 }
