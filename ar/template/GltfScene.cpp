@@ -172,7 +172,7 @@ GltfScene GltfScene::Load(const std::filesystem::path& file) {
         std::vector<glm::vec2> uv;
         std::vector<std::vector<std::uint32_t>> subMeshes;
         MeshEntry entry;
-        bool anyUv = false, allUv = true;
+        bool anyUv = false;
         for (const auto& p : m.primitives) {
             if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1)
                 read.Fail(fmt::format("mesh \"{}\" has a primitive that is not made of triangles", m.name));
@@ -191,8 +191,7 @@ GltfScene GltfScene::Load(const std::filesystem::path& file) {
                 for (auto& c : coords) uv.push_back({c.x, 1 - c.y});
                 anyUv = true;
             } else {
-                uv.resize(vertices.size(), glm::vec2(0));
-                allUv = false;
+                uv.resize(vertices.size(), glm::vec2(0));  // a primitive without them beside one with
             }
             std::vector<std::uint32_t> indices;
             if (p.indices >= 0) {
@@ -216,7 +215,7 @@ GltfScene GltfScene::Load(const std::filesystem::path& file) {
         }
         auto mesh = engine::Mesh::Create(m.name.empty() ? fmt::format("Mesh {}", i) : m.name);
         mesh->SetVertices(std::move(vertices));
-        if (anyUv || allUv) mesh->SetUVs(uv);
+        if (anyUv) mesh->SetUVs(uv);
         mesh->SetSubMeshCount(static_cast<int>(std::max<std::size_t>(1, subMeshes.size())));
         for (std::size_t s = 0; s < subMeshes.size(); ++s)
             mesh->SetTriangles(subMeshes[s], static_cast<int>(s));
