@@ -17,11 +17,14 @@ namespace vexo::scene::game::view::component::wheel {
 
 void ScorePanel::Awake() {
     ViewBase::Awake();
-    for (auto* object : GameObject().Descendants(false, true))
+    // The panel itself may start hidden; among its descendants those switched off are passed by.
+    for (auto* object : GameObject().Descendants(true, true)) {
+        if (object != &GameObject() && !object->ActiveSelf()) continue;
         if (auto* text = object->GetComponent<ui::Text>()) {
             _scoreLabel = text;
             break;
         }
+    }
     if (auto* container = GameObject().FindChild("HeartContainer")) {
         _heartContainer = container;
         _points = container->FindChild("Points");
