@@ -12,6 +12,7 @@
 #include "l10n/LocalizationManager.h"
 #include "media/popup/PopupTemplates.h"
 #include "os/DebugConsole.h"
+#include "scenes/game/GameScenes.h"
 #include "scenes/home/HomeScenes.h"
 #include "scenes/read/ReadScenes.h"
 #include "scenes/record/RecordScenes.h"
@@ -57,6 +58,7 @@ public:
         }
         vexo::scene::RegisterShellScenes(engine.Scenes());
         vexo::scene::home::RegisterHomeScene(engine.Scenes());
+        vexo::scene::game::RegisterGameScene(engine.Scenes());
         vexo::scene::read::RegisterReadScene(engine.Scenes());
         vexo::scene::record::RegisterRecordScene(engine.Scenes());
 

@@ -170,6 +170,34 @@ public:
         });
     }
 
+    // Consecutive values in groups of `count` that do not overlap: with 2, (v0, v1), (v2, v3), ...
+    // A partial group left at completion is delivered before the completion; a count below 1 is
+    // taken as 1.
+    Observable<std::vector<T>> Buffer(int count) const {
+        auto self = *this;
+        using V = std::vector<T>;
+        const std::size_t size = count < 1 ? 1 : static_cast<std::size_t>(count);
+        return Observable<V>([self, size](Observer<V> o) {
+            auto group = std::make_shared<V>();
+            return self.Subscribe(Observer<T>{[o, group, size](const T& v) {
+                                                  group->push_back(v);
+                                                  if (group->size() < size) return;
+                                                  V full;
+                                                  full.swap(*group);
+                                                  o.Next(full);
+                                              },
+                                              [o](std::exception_ptr e) { o.Error(e); },
+                                              [o, group] {
+                                                  if (!group->empty()) {
+                                                      V rest;
+                                                      rest.swap(*group);
+                                                      o.Next(rest);
+                                                  }
+                                                  o.Completed();
+                                              }});
+        });
+    }
+
     // Runs `action` for each value before passing it on.
     Observable Do(std::function<void(const T&)> action) const {
         auto self = *this;

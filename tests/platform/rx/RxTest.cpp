@@ -101,6 +101,34 @@ TEST(Operators, WhereSelectTakeMergePairwise) {
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
 }
 
+TEST(Operators, BufferGroupsWithoutOverlapAndHandsOnTheRestAtCompletion) {
+    struct Case {
+        int count;
+        std::vector<int> values;
+        bool complete;
+        std::vector<std::vector<int>> groups;
+    };
+    const Case cases[] = {
+        {2, {1, 2, 3, 4}, false, {{1, 2}, {3, 4}}},
+        {2, {1, 2, 3}, false, {{1, 2}}},
+        {2, {1, 2, 3}, true, {{1, 2}, {3}}},
+        {3, {1, 2, 3, 4, 5, 6}, true, {{1, 2, 3}, {4, 5, 6}}},
+        {0, {7, 8}, false, {{7}, {8}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        rx::Subject<int> s;
+        std::vector<std::vector<int>> groups;
+        bool completed = false;
+        s.AsObservable().Buffer(c.count).Subscribe([&](const std::vector<int>& g) { groups.push_back(g); },
+                                                   nullptr, [&] { completed = true; });
+        for (int v : c.values) s.OnNext(v);
+        if (c.complete) s.OnCompleted();
+        EXPECT_EQ(groups, c.groups);
+        EXPECT_EQ(completed, c.complete);
+    }
+}
+
 TEST(ReactiveCollection, EventsFollowTheChange) {
     rx::ReactiveCollection<std::string> c;
     std::vector<std::string> log;

@@ -99,7 +99,7 @@ TEST(HomeScene, EachMenuButtonStopsTheMusicThenChangesToItsScene) {
     const Case cases[] = {{"Button-Show", "Show", false},
                           {"Button-Read", "Read", true},
                           {"Button-Record", "Record", true},
-                          {"Button-Game", "Game", false},
+                          {"Button-Game", "Game", true},
                           {"Button-Cloud", "Cloud", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

@@ -1,0 +1,45 @@
+#include "scenes/game/view/MiniGameView.h"
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "engine/SceneObject.h"
+#include "rx/AddTo.h"
+#include "scenes/game/view/component/miniGame/MemoryGame.h"
+
+namespace vexo::scene::game::view {
+
+MiniGameView::MiniGameView(engine::SceneObject& owner, ui::UIButton& closeButton_,
+                           component::miniGame::MemoryGame& memoryGame_)
+    : ViewBase(owner), closeButton(closeButton_), memoryGame(memoryGame_) {}
+
+void MiniGameView::Start() {
+    if (auto* b = closeButton.Get())
+        rx::AddTo(b->OnButtonClick().Subscribe([this](rx::Unit) { _closeClick.OnNext(rx::Unit{}); }), *this);
+}
+
+void MiniGameView::GameEventHandler(const ui::GameEventMessage& message) {
+    if (message.eventName == component::miniGame::MemoryGame::CompletedEvent)
+        _gameCompleted.OnNext(rx::Unit{});
+}
+
+void MiniGameView::SetMemoryGame(int id, const std::string& cardBack, const std::vector<std::string>& groupA,
+                                 const std::vector<std::string>& groupB) {
+    memoryGame->Init(id, cardBack, groupA, groupB);
+    memoryGame->Show(false);
+    memoryGame->StartGame();
+}
+
+void MiniGameView::SetArGame(int id, const std::vector<std::string>& answers) {
+    base::Log::Warning(
+        fmt::format("MiniGameView: AR game {0} ({1} answers) cannot open in this build; the close "
+                    "button leaves it",
+                    id, answers.size()));
+}
+
+void MiniGameView::CloseMiniGame() {
+    memoryGame->Hide(false);
+    memoryGame->StopGame();
+}
+
+}  // namespace vexo::scene::game::view
