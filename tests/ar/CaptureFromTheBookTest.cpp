@@ -84,24 +84,6 @@ struct BookRig {
     }
 };
 
-// A child's colouring of the page: the line art kept, the paper coloured in smooth bands.
-std::shared_ptr<engine::Texture2D> Coloured(const engine::Texture2D& page) {
-    auto painted =
-        engine::Texture2D::Create(page.Width(), page.Height(), engine::TextureFormat::RGB24, false);
-    std::vector<glm::vec4> pixels = page.GetPixels();
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x) {
-            const float fx = static_cast<float>(x) / static_cast<float>(page.Width());
-            const float fy = static_cast<float>(y) / static_cast<float>(page.Height());
-            auto& p = pixels[static_cast<std::size_t>(y * page.Width() + x)];
-            p = glm::vec4(
-                glm::vec3(p) * glm::vec3(0.95f - 0.5f * fx, 0.4f + 0.5f * fy, 0.3f + 0.6f * fx * fy), 1);
-        }
-    painted->SetPixels(pixels);
-    painted->SetWrapMode(engine::TextureWrapMode::Clamp);
-    return painted;
-}
-
 }  // namespace
 
 // What the camera films of the book comes back from the capture as printed (or as coloured in),
@@ -110,7 +92,7 @@ std::shared_ptr<engine::Texture2D> Coloured(const engine::Texture2D& page) {
 TEST(CaptureFromTheBook, GivesBackThePrintAndTheColouringInEveryOrientation) {
     const auto page = capture_test::BookPicture("page-2");
     ASSERT_TRUE(page);
-    const auto coloured = Coloured(*page);
+    const auto coloured = capture_test::Coloured(*page);
     struct Case {
         std::string what;
         int w, h;

@@ -231,4 +231,23 @@ inline std::shared_ptr<engine::Texture2D> BookPicture(const std::string& name) {
     return texture;
 }
 
+// A child's colouring of a page: the printed lines kept, the paper coloured in smooth bands.
+inline std::shared_ptr<engine::Texture2D> Coloured(const engine::Texture2D& page) {
+    auto painted =
+        engine::Texture2D::Create(page.Width(), page.Height(), engine::TextureFormat::RGB24, false);
+    std::vector<glm::vec4> pixels = page.GetPixels();
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x) {
+            const float fx = static_cast<float>(x) / static_cast<float>(page.Width());
+            const float fy = static_cast<float>(y) / static_cast<float>(page.Height());
+            const glm::vec3 crayon{0.95f - 0.5f * fx, 0.4f + 0.5f * fy, 0.3f + 0.6f * fx * fy};
+            auto& p = pixels[static_cast<std::size_t>(y * page.Width() + x)];
+            p = glm::vec4(glm::vec3(p) * crayon, 1);
+        }
+    painted->SetPixels(pixels);
+    painted->SetWrapMode(engine::TextureWrapMode::Clamp);
+    painted->Apply();
+    return painted;
+}
+
 }  // namespace capture_test

@@ -24,23 +24,6 @@ using vexo::common::ArModelBehaviour;
 
 namespace {
 
-// A child's colouring of a page: the printed lines kept, the paper in smooth bands of colour.
-std::shared_ptr<engine::Texture2D> Coloured(const engine::Texture2D& page) {
-    auto painted =
-        engine::Texture2D::Create(page.Width(), page.Height(), engine::TextureFormat::RGB24, false);
-    std::vector<glm::vec4> pixels = page.GetPixels();
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x) {
-            const float fx = static_cast<float>(x) / static_cast<float>(page.Width());
-            const float fy = static_cast<float>(y) / static_cast<float>(page.Height());
-            auto& p = pixels[static_cast<std::size_t>(y * page.Width() + x)];
-            p = glm::vec4(glm::vec3(p) * glm::vec3(0.9f - 0.5f * fx, 0.4f + 0.5f * fy, 0.3f + 0.6f * fx), 1);
-        }
-    painted->SetPixels(pixels);
-    painted->SetWrapMode(engine::TextureWrapMode::Clamp);
-    return painted;
-}
-
 // The whole road with the shipped templates: the coloured page in front of the camera, the AR
 // manager's holders from the holder template given their targets' data, the page found, its
 // colours captured into Coloring/page-2.jpg and shown on its model.
@@ -48,7 +31,7 @@ TEST(ColouringRoad, APageFoundIsCapturedAndItsModelShowsTheColouring) {
     testing_support::TestEngine t(engine::RuntimePlatform::Desktop);  // the data sets from the assets
     const auto page = capture_test::BookPicture("page-2");
     ASSERT_TRUE(page);
-    const auto coloured = Coloured(*page);
+    const auto coloured = capture_test::Coloured(*page);
     auto& book = tracking::PrintedBook::Of(t->GetDevice());
     book.Paint("page-2", std::make_shared<const codec::Image>(coloured->ToImage()));
     book.Place("page-2", {0.24f, 0.24f}, tracking::Placement{});

@@ -7,32 +7,12 @@
 
 using capture_test::CaptureRig;
 
-namespace {
-
-// A child's colouring of a page: the line art kept, the paper coloured in smooth bands.
-std::shared_ptr<engine::Texture2D> Painted(const engine::Texture2D& page) {
-    auto painted =
-        engine::Texture2D::Create(page.Width(), page.Height(), engine::TextureFormat::RGB24, false);
-    std::vector<glm::vec4> pixels = page.GetPixels();
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x) {
-            const float fx = static_cast<float>(x) / static_cast<float>(page.Width());
-            const float fy = static_cast<float>(y) / static_cast<float>(page.Height());
-            const glm::vec4 crayon{0.95f - 0.5f * fx, 0.4f + 0.5f * fy, 0.3f + 0.6f * fx * fy, 1};
-            auto& p = pixels[static_cast<std::size_t>(y * page.Width() + x)];
-            p = glm::vec4(glm::vec3(p) * glm::vec3(crayon), 1);
-        }
-    painted->SetPixels(pixels);
-    painted->Apply();
-    return painted;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(RegionCaptureQuality, GivesBackWhatIsPrintedFaceOnAndTurned) {
     auto page = capture_test::BookPicture("page-2");
     ASSERT_TRUE(page);
-    auto painted = Painted(*page);
+    auto painted = capture_test::Coloured(*page);
     struct Case {
         std::string what;
         std::shared_ptr<engine::Texture2D> picture;
