@@ -1,5 +1,8 @@
 #include "ar/common/ArDataSets.h"
 
+#include <memory>
+#include <utility>
+
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -53,6 +56,22 @@ void TakeNewTargets(engine::Transform& container, const std::function<void(track
         object.SetName(std::to_string(n) + ":DynamicImageTarget-" + target->TrackableName());
         object.SetParent(&container.GameObject(), true);
         take(*target);
+    }
+}
+
+void LoadListed(
+    engine::SceneObject& manager, const std::vector<std::string>& listed,
+    const std::function<void(const std::string&, engine::Transform&, std::function<void()>)>& load,
+    std::function<void()> allDone) {
+    auto completed = std::make_shared<std::size_t>(0);
+    auto done = std::make_shared<std::function<void()>>(std::move(allDone));
+    const std::size_t total = listed.size();
+    const std::vector<std::string> names = listed;  // the list may change while it loads
+    for (const std::string& name : names) {
+        engine::Transform& container = MakeContainer(manager, name);
+        load(NameToLoad(name), container, [completed, done, total] {
+            if (++*completed == total && *done) (*done)();
+        });
     }
 }
 

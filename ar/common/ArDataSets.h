@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Transform.h"
 #include "tracking/DataSet.h"
@@ -17,6 +18,13 @@ std::string NameToLoad(const std::string& listed);
 // The container of a listed data set: an empty object of that name under `manager`, keeping
 // its world pose.
 engine::Transform& MakeContainer(engine::SceneObject& manager, const std::string& listed);
+
+// Loads each listed data set into a container of its own under `manager` (MakeContainer), through
+// `load(name to load, container, done)`; `allDone` runs once every load has called its `done`.
+void LoadListed(
+    engine::SceneObject& manager, const std::vector<std::string>& listed,
+    const std::function<void(const std::string&, engine::Transform&, std::function<void()>)>& load,
+    std::function<void()> allDone);
 
 // Creates a data set and loads it (from the persistent data folder's ArData on Android, by name
 // from the read-only assets elsewhere), logging where; then stops the tracker, activates the set

@@ -44,15 +44,12 @@ void ArManager::OnArPaused(bool paused) {
 
 void ArManager::OnArInitialized() {
     _arModels.clear();
-    auto completed = std::make_shared<std::size_t>(0);
-    const std::size_t total = dateSets.size();
-    const std::vector<std::string> listed = dateSets;
-    for (const std::string& name : listed) {
-        engine::Transform& container = ArDataSets::MakeContainer(GameObject(), name);
-        Load(ArDataSets::NameToLoad(name), container, [this, completed, total] {
-            if (++*completed == total) _initialized.OnNext({});
-        });
-    }
+    ArDataSets::LoadListed(
+        GameObject(), dateSets,
+        [this](const std::string& name, engine::Transform& container, std::function<void()> done) {
+            Load(name, container, std::move(done));
+        },
+        [this] { _initialized.OnNext({}); });
 }
 
 void ArManager::Load(const std::string& dataSetName, engine::Transform& container,

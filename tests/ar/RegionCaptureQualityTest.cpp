@@ -7,8 +7,6 @@
 
 using capture_test::CaptureRig;
 
-namespace {}  // namespace
-
 TEST(RegionCaptureQuality, GivesBackWhatIsPrintedFaceOnAndTurned) {
     auto page = capture_test::BookPicture("page-2");
     ASSERT_TRUE(page);
