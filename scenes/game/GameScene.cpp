@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "ar/common/ImageTargetManager.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "l10n/LocalizationParamsManager.h"
@@ -22,6 +23,7 @@
 #include "scenes/game/view/PopupView.h"
 #include "scenes/game/view/StartView.h"
 #include "scenes/game/view/WheelView.h"
+#include "scenes/game/view/component/miniGame/ArGame.h"
 #include "scenes/game/view/component/miniGame/MemoryGame.h"
 #include "scenes/game/view/component/wheel/PlayPanel.h"
 #include "scenes/game/view/component/wheel/ScorePanel.h"
@@ -31,6 +33,7 @@
 #include "scenes/game/view/component/wheel/WheelLight.h"
 #include "shell/core/SceneAssembly.h"
 #include "shell/core/SceneContext.h"
+#include "tracking/ArCamera.h"
 #include "ui/Button.h"
 #include "ui/UIButton.h"
 #include "ui/UIView.h"
@@ -48,6 +51,10 @@ constexpr int kHeartIcons = 5;
 constexpr int kMarqueeFrames = 4;
 // The card layouts of the memory games, by game id: the number of cards of each.
 constexpr std::array<int, 2> kMemoryCards{6, 4};
+// The quizzes, by game id.
+constexpr std::array<int, 1> kQuizzes{10};
+// The book's data sets, whose target names the quizzes' answers are parts of.
+const std::vector<std::string> kDataSets{"VexoBook", "VexoCards"};
 
 // A short tone, the stand-in for the editor's clips.
 std::shared_ptr<engine::AudioClip> Tone(const std::string& name, double seconds, double hz) {
@@ -201,13 +208,37 @@ miniGame::MemoryGame& BuildMemoryGame(engine::SceneObject& frame, glm::vec2 scre
     return game;
 }
 
-view::MiniGameView& BuildMiniGame(engine::SceneObject& canvas, glm::vec2 screen) {
+// The quiz shows over the camera's video: no background of its own.
+miniGame::ArGame& BuildArGame(engine::SceneObject& frame, glm::vec2 screen) {
+    auto& object = ViewObject(frame, "ArGame", "GameAr", true);
+    auto& question = Rect(object, "Question", {screen.x / 2, screen.y * 0.88f}, {900, 80});
+    Image(question, "game-question-bar").SetRaycastTarget(false);
+    Label(question, {});
+    question.AddComponent<l10n::Localize>();
+    auto& questions = Rect(object, "Questions", {screen.x / 2, screen.y * 0.5f}, {0, 0});
+    for (const int id : kQuizzes) {
+        auto& hint = Rect(questions, std::to_string(id), {0, 0}, {240, 240});
+        Image(hint, "game-quiz-frame").SetRaycastTarget(false);
+        hint.SetActive(false);
+    }
+    auto& feedback = Rect(object, "Feedback", {screen.x / 2, screen.y * 0.2f}, {720, 160});
+    Image(feedback, "game-feedback").SetRaycastTarget(false);
+    Label(Rect(feedback, "Message", {0, 0}, {640, 96}), "game/feedback/wrong");
+    auto& game = object.AddComponent<miniGame::ArGame>();
+    game.rightClip = Tone("game-right", 0.3, 1046);
+    game.wrongClip = Tone("game-wrong", 0.3, 220);
+    return game;
+}
+
+view::MiniGameView& BuildMiniGame(engine::SceneObject& canvas, glm::vec2 screen,
+                                  common::ImageTargetManager& targets) {
     auto& object = ViewObject(canvas, "MiniGameView", "GameMiniGame", true);
     Image(FullScreen(object, "Background"), "game-minigame-background").SetRaycastTarget(false);
     auto& memory = BuildMemoryGame(object, screen);
+    auto& quiz = BuildArGame(object, screen);
     auto& close =
         Button(object, "CloseButton", "game/button/close", {screen.x - 90, screen.y - 60}, {140, 72});
-    return object.AddComponent<view::MiniGameView>(close, memory);
+    return object.AddComponent<view::MiniGameView>(close, memory, quiz, targets);
 }
 
 ui::UIView& BuildPopup(engine::SceneObject& parent, const std::string& name, const std::string& term,
@@ -255,7 +286,13 @@ void BuildGameScene(engine::Scene& scene) {
     auto& sceneObject = ViewObject(canvas, "GameView", "Game", false);
     auto& sceneView = sceneObject.AddComponent<GameSceneView>();
     auto& wheelView = BuildWheel(canvas, screen);
-    auto& miniGameView = BuildMiniGame(canvas, screen);
+    // The AR camera and the target loader serve the quiz alone; the scene switches the camera off
+    // as it starts.
+    scene.CreateRoot("ARCamera").AddComponent<tracking::ArCamera>();
+    engine::Prefab tracked("Tracked", [](engine::SceneObject&) {});
+    auto& targets =
+        scene.CreateRoot("ImageTargetManager").AddComponent<common::ImageTargetManager>(tracked, kDataSets);
+    auto& miniGameView = BuildMiniGame(canvas, screen, targets);
     auto& startView = BuildStart(canvas, screen);
     auto& endView = BuildEnd(canvas, screen);
     auto& popupView = BuildPopups(canvas, screen);

@@ -1,17 +1,21 @@
 #include "scenes/game/view/MiniGameView.h"
 
-#include <fmt/format.h>
-
-#include "base/Log.h"
+#include "ar/common/ImageTargetManager.h"
 #include "engine/SceneObject.h"
 #include "rx/AddTo.h"
+#include "scenes/game/view/component/miniGame/ArGame.h"
 #include "scenes/game/view/component/miniGame/MemoryGame.h"
 
 namespace vexo::scene::game::view {
 
 MiniGameView::MiniGameView(engine::SceneObject& owner, ui::UIButton& closeButton_,
-                           component::miniGame::MemoryGame& memoryGame_)
-    : ViewBase(owner), closeButton(closeButton_), memoryGame(memoryGame_) {}
+                           component::miniGame::MemoryGame& memoryGame_, component::miniGame::ArGame& arGame_,
+                           common::ImageTargetManager& imageTargetManager_)
+    : ViewBase(owner),
+      closeButton(closeButton_),
+      memoryGame(memoryGame_),
+      arGame(arGame_),
+      imageTargetManager(imageTargetManager_) {}
 
 void MiniGameView::Start() {
     if (auto* b = closeButton.Get())
@@ -31,15 +35,17 @@ void MiniGameView::SetMemoryGame(int id, const std::string& cardBack, const std:
 }
 
 void MiniGameView::SetArGame(int id, const std::vector<std::string>& answers) {
-    base::Log::Warning(
-        fmt::format("MiniGameView: AR game {0} ({1} answers) cannot open in this build; the close "
-                    "button leaves it",
-                    id, answers.size()));
+    arGame->manager = imageTargetManager;
+    arGame->Init(id, answers);
+    arGame->Show(false);
+    arGame->StartGame();
 }
 
 void MiniGameView::CloseMiniGame() {
     memoryGame->Hide(false);
     memoryGame->StopGame();
+    arGame->Hide(false);
+    arGame->StopGame();
 }
 
 }  // namespace vexo::scene::game::view
