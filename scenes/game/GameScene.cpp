@@ -97,22 +97,35 @@ glm::vec2 SlotOffset(int slot, float radius) {
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-view::StartView& BuildStart(engine::SceneObject& canvas, glm::vec2 screen) {
-    auto& object = ViewObject(canvas, "StartView", "GameStart", false);
-    Image(FullScreen(object, "Background"), "game-start-background").SetRaycastTarget(false);
-    auto& params = Message(object, "game/start/message", {screen.x / 2, screen.y * 0.62f}, {800, 96});
-    auto& start = Button(object, "StartButton", "game/button/start", {screen.x / 2, screen.y * 0.38f});
+// The start and end screens: a background, a message with its parameters, one button in the
+// middle and the home button.
+struct Screen {
+    engine::SceneObject& object;
+    l10n::LocalizationParamsManager& params;
+    ui::UIButton& action;
+    ui::UIButton& home;
+};
+
+Screen BuildScreen(engine::SceneObject& canvas, glm::vec2 screen, const std::string& name,
+                   const std::string& uiView, bool hidden, const std::string& key,
+                   const std::string& buttonName, const std::string& buttonTerm) {
+    auto& object = ViewObject(canvas, name, uiView, hidden);
+    Image(FullScreen(object, "Background"), "game-" + key + "-background").SetRaycastTarget(false);
+    auto& params = Message(object, "game/" + key + "/message", {screen.x / 2, screen.y * 0.62f}, {800, 96});
+    auto& action =
+        Button(object, buttonName + "Button", "game/button/" + buttonTerm, {screen.x / 2, screen.y * 0.38f});
     auto& home = Button(object, "HomeButton", "game/button/home", {90, screen.y - 60}, {140, 72});
-    return object.AddComponent<view::StartView>(home, start, params);
+    return {object, params, action, home};
+}
+
+view::StartView& BuildStart(engine::SceneObject& canvas, glm::vec2 screen) {
+    const Screen s = BuildScreen(canvas, screen, "StartView", "GameStart", false, "start", "Start", "start");
+    return s.object.AddComponent<view::StartView>(s.home, s.action, s.params);
 }
 
 view::EndView& BuildEnd(engine::SceneObject& canvas, glm::vec2 screen) {
-    auto& object = ViewObject(canvas, "EndView", "GameEnd", true);
-    Image(FullScreen(object, "Background"), "game-end-background").SetRaycastTarget(false);
-    auto& params = Message(object, "game/end/message", {screen.x / 2, screen.y * 0.62f}, {800, 96});
-    auto& restart = Button(object, "RestartButton", "game/button/restart", {screen.x / 2, screen.y * 0.38f});
-    auto& home = Button(object, "HomeButton", "game/button/home", {90, screen.y - 60}, {140, 72});
-    return object.AddComponent<view::EndView>(home, restart, params);
+    const Screen s = BuildScreen(canvas, screen, "EndView", "GameEnd", true, "end", "Restart", "restart");
+    return s.object.AddComponent<view::EndView>(s.home, s.action, s.params);
 }
 
 view::WheelView& BuildWheel(engine::SceneObject& canvas, glm::vec2 screen) {
