@@ -12,9 +12,12 @@
 #include "l10n/LocalizationManager.h"
 #include "l10n/LocalizationParamsManager.h"
 #include "media/helper/RecordHelper.h"
+#include "support/LogCapture.h"
 #include "tools/stub-server/Fault.h"
 #include "tools/stub-server/StubServer.h"
+#include "ui/GameEventMessage.h"
 #include "ui/InputField.h"
+#include "ui/SoundManager.h"
 #include "ui/UIButton.h"
 #include "ui/UIPopup.h"
 
@@ -314,5 +317,83 @@ TEST(GreetingCard, TheUploadLanguageFollowsTheUiLanguage) {
         EXPECT_FALSE(cards.back().Part("Card_Audio")) << "no message recorded";
         s.Tap("Popups/Upload");
         s.Wait(1);
+    }
+}
+
+TEST(CardPreview, MusicAndMessageStopAtTheirEndOrAtClose) {
+    struct Case {
+        const char* name;
+        bool closeEarly;  // the close button 1 s in; otherwise both run to their end
+    };
+    const std::vector<Case> cases{{"run out", false}, {"closed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PicturesScene s;
+        s.OpenCard();
+        s.app.Run("mic tone 440 -12");
+        Record(s, 2);
+        s.Tap(std::string(kCard) + "/PreviewButton");
+        s.Wait(0.5);
+        auto& model = s.Card();
+        auto& sounds = ui::SoundManager::Instance();
+        s.Tap(std::string(kCardPreview) + "/MusicButton");
+        s.Tap(std::string(kCardPreview) + "/RecordButton");
+        EXPECT_TRUE(model.ReviewMusicPlaying().Value());
+        EXPECT_TRUE(model.ReviewRecordPlaying().Value());
+        EXPECT_TRUE(sounds.IsPlaying("Music", "GreetingCardMusic"));
+        if (c.closeEarly) {
+            s.Wait(1);
+            s.Tap(std::string(kCardPreview) + "/CloseButton");
+            s.app.Run("frames 1");
+            EXPECT_FALSE(model.ReviewMusicPlaying().Value());
+            EXPECT_FALSE(model.ReviewRecordPlaying().Value());
+            EXPECT_FALSE(sounds.IsPlaying("Music", "GreetingCardMusic"));
+            s.Wait(1);
+            EXPECT_TRUE(s.Hidden(kCardPreview));
+        } else {
+            s.Wait(2.5);
+            EXPECT_FALSE(model.ReviewRecordPlaying().Value()) << "the message ends after its length";
+            EXPECT_TRUE(model.ReviewMusicPlaying().Value());
+            // The card music is a looping sound: it is stopped after one length of its clip (8 s).
+            s.Wait(6);
+            EXPECT_FALSE(model.ReviewMusicPlaying().Value());
+            EXPECT_FALSE(sounds.IsPlaying("Music", "GreetingCardMusic"));
+        }
+        EXPECT_FLOAT_EQ(Find(s.app, std::string(kCardPreview) + "/MusicButton").GetTransform().LocalScale().x,
+                        1.0f)
+            << "its pulse stopped";
+    }
+}
+
+TEST(CardPreview, LogsEveryGameEventAndShowsOnItsOwnWithASource) {
+    struct Case {
+        const char* event;
+        bool withSource;
+        std::vector<std::string> lines;
+        bool shows;
+    };
+    const std::vector<Case> cases{
+        {"SomethingElse",
+         true,
+         {"CardPreviewView GameEvent: SomethingElse", "CardPreviewView GameEvent source: Square"},
+         false},
+        {"ShowCardPreviewView", false, {"CardPreviewView GameEvent: ShowCardPreviewView"}, false},
+        {"ShowCardPreviewView",
+         true,
+         {"CardPreviewView GameEvent: ShowCardPreviewView", "CardPreviewView GameEvent source: Square"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + (c.withSource ? " with a source" : ""));
+        PicturesScene s;
+        testing_support::LogCapture log;
+        ui::GameEventMessage::SendEvent(c.event,
+                                        c.withSource ? &Find(s.app, "PicturesTest/Canvas/Square") : nullptr);
+        std::vector<std::string> seen;
+        for (const auto& line : log.Lines())
+            if (line.rfind("CardPreviewView", 0) == 0) seen.push_back(line);
+        EXPECT_EQ(seen, c.lines);
+        s.Wait(1);
+        EXPECT_EQ(s.Visible(kCardPreview), c.shows);
     }
 }
