@@ -30,6 +30,8 @@ std::pair<int, int> Span(float from, float length, int size) {
     return {clamp(first), clamp(end)};
 }
 
+constexpr float MaxCoordinate = 1e7f;
+
 struct PixelBox {
     int x0, x1, y0, y1;
 };
@@ -92,6 +94,9 @@ void TextRasterizer::Draw(Framebuffer& target, const ui::Text& text, float alpha
 
     const engine::Transform& transform = text.GetTransform();
     const engine::Rect rect = transform.WorldRect();
+    // Far off the screen (or not a number): nothing to see, and whole pixels would overflow.
+    for (const float v : {rect.x, rect.y, rect.width, rect.height})
+        if (!(std::abs(v) < MaxCoordinate)) return;
     const float scale = std::abs(transform.LossyScale().y);
     const float size = static_cast<float>(text.FontSize()) * scale;
     if (!(size >= 0.5f)) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -213,12 +214,22 @@ TEST(TextDrawing, FollowsGroupAlphaAndMasks) {
     EXPECT_LE(clipped.x1, 139);
 }
 
-TEST(TextDrawing, InactiveOrDisabledTextsDrawNothing) {
+TEST(TextDrawing, TextsThatCannotShowDrawNothing) {
     TextTestScene s;
     auto& off = TextTestScene::AddText(*s.canvas, "Off", Box, "国");
     off.SetEnabled(false);
     TextTestScene::AddText(*s.canvas, "Hidden", Box, "国").GameObject().SetActive(false);
     TextTestScene::AddText(*s.canvas, "Clear", Box, "国", 24, {1, 1, 1, 0});
+    TextTestScene::AddText(*s.canvas, "Flat", Box, "国").GetTransform().SetLocalScale({1, 0, 1});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    TextTestScene::AddText(*s.canvas, "NotANumber", Box, "国").GetTransform().SetLocalScale({nan, nan, 1});
+    for (const float far : {1e30f, -1e30f}) {
+        auto& away = TextTestScene::AddText(*s.canvas, "FarAway", Box, "国国国国国国国国国国国国国国");
+        away.SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
+        away.SetVerticalOverflow(ui::VerticalWrapMode::Overflow);
+        away.GetTransform().SetAnchoredPosition({far, Box.y});
+    }
+    TextTestScene::AddText(*s.canvas, "Empty", Box, "");
     EXPECT_TRUE(TextTestScene::InkOf(s.Draw(), TextTestScene::Orange).Empty());
 }
 
