@@ -60,12 +60,12 @@ int Advance(const Item& item) {
     return item.glyph ? item.glyph->advance : 0;
 }
 
-// Width of [begin, end) without its trailing spaces.
-int Width(const std::vector<Item>& items, std::size_t begin, std::size_t end) {
+// [begin, end) without its trailing spaces.
+Line Trimmed(const std::vector<Item>& items, std::size_t begin, std::size_t end) {
     while (end > begin && IsSpace(items[end - 1].character)) --end;
     int width = 0;
     for (std::size_t i = begin; i < end; ++i) width += Advance(items[i]);
-    return width;
+    return {begin, end, width};
 }
 
 // The lines of one paragraph (no line feeds in it) appended to `lines`.
@@ -90,7 +90,7 @@ void BreakParagraph(const std::vector<Item>& items, std::size_t begin, std::size
         }
         std::size_t stop = i;
         if (i < end && breakAt > start) stop = breakAt;
-        lines.push_back({start, stop, Width(items, start, stop)});
+        lines.push_back(Trimmed(items, start, stop));
         start = stop;
         while (start < end && IsSpace(items[start].character)) ++start;
     }

@@ -33,11 +33,11 @@ struct TextPlacement {
 // characters where either is Chinese or Japanese (but not before closing punctuation such as
 // "，" or "。", nor after opening punctuation), and a word wider than the rectangle breaks
 // between its letters; with Overflow lines run on past the rectangle's sides. With Truncate, only
-// the lines that fit whole in the rectangle's height are kept (the first one too); with Overflow
-// all of them are. The lines kept are then aligned in the rectangle as one block: each line
-// left, centred or right by its width without its trailing spaces, the block at the top, the
-// middle or the bottom by the height from the first line's ascender to the last one's
-// descender. Positions are whole pixels.
+// the lines that fit whole in the rectangle's height are kept (none when even the first does
+// not); with Overflow all of them are. The lines kept are then aligned in the rectangle as one block: each
+// line left, centred or right by its width without its trailing spaces, the block at the top, the middle or
+// the bottom by the height from the first line's ascender to the last one's descender. Positions are whole
+// pixels.
 class TextLayout {
 public:
     static std::vector<PlacedGlyph> Arrange(GlyphCache& glyphs, std::u32string_view text, int pixelSize,
