@@ -5,6 +5,7 @@
 
 #include "ar/common/ArManager.h"
 #include "ar/template/ModelTemplates.h"
+#include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "l10n/Localize.h"
 #include "media/common/Countdown.h"
@@ -54,6 +55,8 @@ ui::UIView& NamedView(engine::SceneObject& object, const std::string& viewName, 
 // in front of it; off until the scene starts.
 engine::SceneObject& BuildArCamera(engine::Scene& scene) {
     auto& cameraObject = scene.CreateRoot("ARCamera");
+    // The camera the models turn to face.
+    cameraObject.SetTag(engine::Camera::MainCameraTag);
     // Added inactive, so that the camera does not come up while the scene is being made.
     cameraObject.SetActive(false);
     auto& camera = cameraObject.AddComponent<tracking::ArCamera>();
