@@ -134,6 +134,7 @@ void BuildShowScene(engine::Scene& scene) {
     auto& sceneUiView = NamedView(sceneObject, "Show", true);
     auto& showUiView = BuildHud(sceneObject, screen);
     auto& showArView = BuildArView(canvas, screen);
+    // The overlays' views go here, above the HUD and below the tip.
     const Tip tip = BuildTip(canvas, screen);
     auto& showSceneView =
         sceneObject.AddComponent<Scene::Show::ShowSceneView>(sceneUiView, tip.view, tip.confirm);

@@ -31,6 +31,14 @@ void BindPresenter(di::Container& container) {
     });
 }
 
+// A presenter that takes the signal bus, its view and a scene model.
+template <typename Presenter, typename View, typename Model>
+void BindPresenter(di::Container& container) {
+    BindPresenter<Presenter>(container, [](di::Container& c) {
+        return std::make_shared<Presenter>(c.Resolve<di::SignalBus>(), c.Resolve<View>(), c.Resolve<Model>());
+    });
+}
+
 }  // namespace
 
 void ShowInstaller::InstallBindings(di::Container& container) {

@@ -111,6 +111,19 @@ TEST(StartGate, TheLabelHidesEachTimeTheHudBeginsToShow) {
 TEST(StartGate, TheFlipStateSurvivesTheSceneAndTurnsShownModelsToTheCamera) {
     ShowRig rig;
     EXPECT_FALSE(ShowUiPresenter::RotateToCamera());
+    // Hidden until a model shows: a finger there reaches no button.
+    EXPECT_FALSE(rig.FlipShown());
+    const glm::vec2 flip =
+        Find(rig.app, "Show/Canvas/ShowView/HudView/FlipButton").GetTransform().WorldRect().Center();
+    const std::string at =
+        std::to_string(static_cast<int>(flip.x)) + " " + std::to_string(static_cast<int>(flip.y));
+    auto touch = [&] {
+        rig.app.Run("touch down 1 " + at);
+        rig.app.Run("touch up 1 " + at);
+        rig.app.Run("frames 2");
+    };
+    touch();
+    EXPECT_FALSE(ShowUiPresenter::RotateToCamera());
     rig.Capture("page-2", "yaw 30 pitch -20");
     auto* camera = Find(rig.app, "Show/ARCamera").GetComponent<engine::Camera>();
     ASSERT_NE(camera, nullptr);
@@ -123,7 +136,7 @@ TEST(StartGate, TheFlipStateSurvivesTheSceneAndTurnsShownModelsToTheCamera) {
     rig.app.Run("frames 2");
     EXPECT_FALSE(facing());
 
-    rig.app.Run("tap Show/Canvas/ShowView/HudView/FlipButton");
+    touch();
     EXPECT_TRUE(ShowUiPresenter::RotateToCamera());
     rig.app.Run("frames 2");
     EXPECT_TRUE(facing());
