@@ -19,6 +19,21 @@ namespace vexo::scene::show::presenter {
 
 using common::ArModelBehaviour;
 
+namespace {
+
+// Runs one reaction; an error in the scene data it meets (a model without its parts) is one error
+// line, and the other reactions still run.
+template <typename Reaction>
+void Guarded(const std::string& what, Reaction&& reaction) {
+    try {
+        reaction();
+    } catch (const std::exception& e) {
+        base::Log::Error(what + ": " + e.what());
+    }
+}
+
+}  // namespace
+
 ShowArPresenter::ShowArPresenter(std::shared_ptr<di::SignalBus> signal,
                                  std::shared_ptr<view::ShowArView> showArView,
                                  std::shared_ptr<common::ArManager> arManager,
@@ -70,15 +85,19 @@ void ShowArPresenter::Initialize() {
 
     // The tracked list.
     auto& list = _model->TrackedList();
-    Disposables.Add(list.ObserveAdd().Subscribe(
-        [this](const rx::CollectionAddEvent<std::string>& e) { OnAdd(e.Value); }));
-    Disposables.Add(list.ObserveCountChanged().Subscribe([this](int count) { OnCount(count); }));
-    Disposables.Add(list.ObserveRemove().Subscribe(
-        [this](const rx::CollectionRemoveEvent<std::string>& e) { OnRemove(e.Value); }));
+    Disposables.Add(list.ObserveAdd().Subscribe([this](const rx::CollectionAddEvent<std::string>& e) {
+        Guarded("The target '" + e.Value + "' found could not be shown", [&] { OnAdd(e.Value); });
+    }));
+    Disposables.Add(list.ObserveCountChanged().Subscribe(
+        [this](int count) { Guarded("The tracking hint could not be set", [&] { OnCount(count); }); }));
+    Disposables.Add(list.ObserveRemove().Subscribe([this](const rx::CollectionRemoveEvent<std::string>& e) {
+        Guarded("The target '" + e.Value + "' lost could not be hidden", [&] { OnRemove(e.Value); });
+    }));
 
     // The countdown.
-    Disposables.Add(
-        _view->OnCountdownCompleted().Subscribe([this](const std::string& id) { OnCountdownCompleted(id); }));
+    Disposables.Add(_view->OnCountdownCompleted().Subscribe([this](const std::string& id) {
+        Guarded("The target '" + id + "' could not be captured", [&] { OnCountdownCompleted(id); });
+    }));
 }
 
 void ShowArPresenter::Dispose() {
@@ -113,11 +132,7 @@ void ShowArPresenter::OnFound(const std::string& id) {
                          "' was found but has no model data in the show settings; ignored");
         return;
     }
-    try {
-        _model->TrackedList().Add(id);
-    } catch (const std::exception& e) {
-        base::Log::Error("The target '" + id + "' could not be shown: " + e.what());
-    }
+    _model->TrackedList().Add(id);
 }
 
 void ShowArPresenter::OnAdd(const std::string& id) {
@@ -223,7 +238,8 @@ void ShowArPresenter::OnCountdownCompleted(const std::string& id) {
     arModel->SaveTexture([this, alive, id, type, target](std::shared_ptr<engine::Texture2D> texture) {
         ArModelBehaviour* captured = target.Get();
         if (alive.expired() || !captured) return;
-        OnCaptured(id, type, *captured, std::move(texture));
+        Guarded("The target '" + id + "' captured could not be shown",
+                [&] { OnCaptured(id, type, *captured, std::move(texture)); });
     });
 }
 
@@ -255,7 +271,7 @@ tasks::Task<void> ShowArPresenter::Escape(ShowArPresenter* self) {
     self->StopTracker();
     auto second = tasks::NextFrame();
     co_await second;
-    self->FinishEscape();
+    Guarded("The model could not be taken off its target", [self] { self->FinishEscape(); });
 }
 
 void ShowArPresenter::FinishEscape() {
@@ -269,6 +285,8 @@ void ShowArPresenter::FinishEscape() {
 }
 
 void ShowArPresenter::Return() {
+    // An escape still waiting for its frames is dropped: it would stop the tracker started here.
+    _escape = {};
     ClearEscapeContainer();
     StartTracker();
     _escaped = false;

@@ -12,11 +12,8 @@ ShowUiView::ShowUiView(engine::SceneObject& owner, ui::UIView& uiView_, ui::UIBu
       homeButton(homeButton_),
       flipButton(flipButton_),
       cameraButton(cameraButton_),
-      labelImage(labelImage_) {}
-
-void ShowUiView::Awake() {
-    if (auto* image = labelImage.Get()) _localize = image->GameObject().GetComponent<l10n::Localize>();
-}
+      labelImage(labelImage_),
+      _localize(labelImage_.GameObject().GetComponent<l10n::Localize>()) {}
 
 void ShowUiView::Start() {
     if (auto* view = uiView.Get())

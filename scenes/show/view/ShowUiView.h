@@ -31,11 +31,11 @@ public:
     engine::Ref<ui::UIButton> cameraButton;
     engine::Ref<ui::Image> labelImage;
 
-    // Shows the label of the target `id` in the current language.
+    // Shows the label of the target `id` in the current language (through the label image's
+    // localisation component, fetched when the view is made).
     void ShowLabel(const std::string& id);
     void HideLabel();
 
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
