@@ -380,3 +380,18 @@ TEST(TrackingPipeline, ACaptureThatCannotBeSavedLeavesTheModelInCapture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TrackingPipeline, AReturnBeforeTheEscapeHasTakenItsFramesLeavesTrackingOn) {
+    show_test::ShowRig rig;
+    rig.Place("box");
+    rig.Bus()->Fire(vexo::scene::show::signal::OpenTakePictureSignal{});
+    rig.Bus()->Fire(vexo::scene::show::signal::CloseTakePictureSignal{});
+    rig.app.Run("frames 3");
+    EXPECT_TRUE(rig.Tracking());
+    EXPECT_FALSE(rig.ArPresenter()->Escaped());
+    EXPECT_NE(rig.StateOf("box"), show_test::States::Escape);
+}
+
+}  // namespace
