@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 
@@ -32,6 +33,8 @@ std::size_t PixelBytes(int width, int height, TextureFormat format) {
            static_cast<std::size_t>(BytesPerPixel(format));
 }
 
+std::atomic<int> liveTextures{0};
+
 codec::PixelFormat ToCodec(TextureFormat format) {
     return format == TextureFormat::RGB24 ? codec::PixelFormat::RGB24 : codec::PixelFormat::RGBA32;
 }
@@ -42,12 +45,22 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : _format(format), _mipChain(mipChain) {
     if (width < 0 || height < 0) throw std::invalid_argument("a texture cannot have a negative size");
     Allocate(width, height, format, true);
+    ++liveTextures;
 }
 
 Texture2D::Texture2D(ForOverwrite, int width, int height, TextureFormat format, bool mipChain)
     : _format(format), _mipChain(mipChain) {
     if (width < 0 || height < 0) throw std::invalid_argument("a texture cannot have a negative size");
     Allocate(width, height, format, false);
+    ++liveTextures;
+}
+
+Texture2D::~Texture2D() {
+    if (IsAlive()) --liveTextures;
+}
+
+int Texture2D::LiveCount() {
+    return liveTextures.load();
 }
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
@@ -273,6 +286,7 @@ void Texture2D::Allocate(int width, int height, TextureFormat format, bool clear
 
 void Texture2D::Release() {
     if (!IsAlive()) return;
+    --liveTextures;
     _width = 0;
     _height = 0;
     _pixels.reset();

@@ -75,6 +75,11 @@ public:
     static std::shared_ptr<Texture2D> CreateForOverwrite(int width, int height,
                                                          TextureFormat format = TextureFormat::RGBA32,
                                                          bool mipChain = true);
+    ~Texture2D() override;
+
+    // How many textures of the process hold their pixels now: made and neither destroyed
+    // (DestroyAsset) nor freed. Any thread may make textures, so it is counted atomically.
+    static int LiveCount();
 
     const std::string& Name() const override { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

@@ -1,6 +1,8 @@
 #include "os/Gallery.h"
 
 #include <array>
+#include <string>
+#include <system_error>
 
 #include "base/Files.h"
 #include "engine/Engine.h"
@@ -26,6 +28,19 @@ bool& AskedFlag(GalleryAccess access) {
 bool IsPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos;
+}
+
+// `file`, or when a picture of that name is there already the first free "<name>-1",
+// "<name>-2", ... with the same extension: the gallery never replaces a picture.
+std::filesystem::path FreeName(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return file;
+    const std::string stem = file.stem().string();
+    const std::string extension = file.extension().string();
+    for (int n = 1;; ++n) {
+        auto candidate = file.parent_path() / (stem + "-" + std::to_string(n) + extension);
+        if (!std::filesystem::exists(candidate, error)) return candidate;
+    }
 }
 
 void Report(Gallery::SaveCallback callback, bool success, std::string path) {
@@ -81,6 +96,7 @@ GalleryPermission Gallery::SaveImageToGallery(std::span<const std::uint8_t> byte
     }
     std::filesystem::path file = AlbumFolder(album) / filename;
     if (!file.has_extension()) file += ".png";
+    file = FreeName(file);
     const bool ok = base::Files::WriteAllBytesAtomic(file, base::Bytes(bytes.begin(), bytes.end()));
     Report(std::move(callback), ok, ok ? file.string() : std::string{});
     return access;

@@ -35,7 +35,9 @@ public:
     static void OpenSettings();
 
     // Writes encoded image bytes (a PNG) as `filename` in `album` (".png" is added to a name
-    // without an extension) and reports in the next frame. Asks for write access first when it is
+    // without an extension) and reports in the next frame. A picture already there under that
+    // name is kept: the new one is stored as "<name>-1" (then -2, ...) before the extension, and
+    // the callback gets the path it was stored at. Asks for write access first when it is
     // not held; returns the access it had. Fails (callback false) without access, for an album or
     // file name that is empty or leaves its folder, or when the file cannot be written.
     static GalleryPermission SaveImageToGallery(std::span<const std::uint8_t> bytes, const std::string& album,

@@ -153,3 +153,37 @@ TEST(AppSettingsPage, OpensOnPhonesAndTakesFocus) {
         sub.Dispose();
     }
 }
+
+TEST(Gallery, APictureOfATakenNameIsKeptBesideTheFirst) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> stored;  // file names of three saves in a row
+    };
+    const std::vector<Case> cases{
+        {"pic-2027-01-01-12-00-00",
+         {"pic-2027-01-01-12-00-00.png", "pic-2027-01-01-12-00-00-1.png", "pic-2027-01-01-12-00-00-2.png"}},
+        {"photo.png", {"photo.png", "photo-1.png", "photo-2.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEngine t;
+        const auto album = t.DataPath() / "Gallery" / "Vexo";
+        for (std::size_t i = 0; i < c.stored.size(); ++i) {
+            const base::Bytes bytes{0x89, 'P', 'N', 'G', static_cast<std::uint8_t>(i)};
+            std::optional<SaveResult> result;
+            Gallery::SaveImageToGallery(bytes, "Vexo", c.name, [&](bool ok, const std::string& path) {
+                result = SaveResult{ok, path, 0};
+            });
+            t.Step();
+            ASSERT_TRUE(result);
+            EXPECT_TRUE(result->success);
+            EXPECT_EQ(result->path, (album / c.stored[i]).string());
+        }
+        // Every picture is still there with its own bytes.
+        for (std::size_t i = 0; i < c.stored.size(); ++i) {
+            const auto saved = base::Files::ReadAllBytes(album / c.stored[i]);
+            ASSERT_TRUE(saved) << c.stored[i];
+            EXPECT_EQ(saved->back(), static_cast<std::uint8_t>(i));
+        }
+    }
+}
