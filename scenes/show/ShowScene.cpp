@@ -1,5 +1,6 @@
 #include "scenes/show/ShowScene.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,22 @@
 #include "l10n/Localize.h"
 #include "media/common/Countdown.h"
 #include "media/common/UiBuilder.h"
+#include "scenes/show/assembly/CakeAssembly.h"
+#include "scenes/show/assembly/CardAssembly.h"
+#include "scenes/show/assembly/MatchGameAssembly.h"
+#include "scenes/show/assembly/PictureAssembly.h"
 #include "scenes/show/installers/ShowInstaller.h"
 #include "scenes/show/installers/ShowSettingsInstaller.h"
+#include "scenes/show/view/CakeEditorView.h"
+#include "scenes/show/view/CakeEffectView.h"
+#include "scenes/show/view/CardPreviewView.h"
+#include "scenes/show/view/GreetingCardView.h"
+#include "scenes/show/view/MatchGameView.h"
+#include "scenes/show/view/PicturePreviewView.h"
 #include "scenes/show/view/ShowArView.h"
 #include "scenes/show/view/ShowSceneView.h"
 #include "scenes/show/view/ShowUiView.h"
+#include "scenes/show/view/TakePictureView.h"
 #include "shell/core/SceneAssembly.h"
 #include "shell/core/SceneContext.h"
 #include "tracking/ArCamera.h"
@@ -53,7 +65,12 @@ ui::UIView& NamedView(engine::SceneObject& object, const std::string& viewName, 
 
 // The AR camera, whose video is the background of the whole scene, with the escape container
 // in front of it; off until the scene starts.
-engine::SceneObject& BuildArCamera(engine::Scene& scene) {
+struct ArCameraParts {
+    engine::Camera& camera;
+    engine::SceneObject& escapeContainer;
+};
+
+ArCameraParts BuildArCamera(engine::Scene& scene) {
     auto& cameraObject = scene.CreateRoot("ARCamera");
     // The camera the models turn to face.
     cameraObject.SetTag(engine::Camera::MainCameraTag);
@@ -63,7 +80,10 @@ engine::SceneObject& BuildArCamera(engine::Scene& scene) {
     camera.SetEnabled(false);
     cameraObject.SetActive(true);
     cameraObject.AddComponent<ArCameraSwitch>(camera);
-    return cameraObject.CreateChild("EscapeContainer");
+    // Made by the AR camera as it woke.
+    auto* video = cameraObject.GetComponent<engine::Camera>();
+    if (!video) throw std::logic_error("the AR camera made no camera");
+    return {*video, cameraObject.CreateChild("EscapeContainer")};
 }
 
 common::ArManager& BuildArManager(engine::Scene& scene, engine::SceneObject& escapeContainer) {
@@ -126,15 +146,23 @@ void BuildShowScene(engine::Scene& scene) {
     auto& canvas = core::SceneAssembly::MainCanvas(scene);
     const glm::vec2 screen = ScreenSize();
 
-    auto& escapeContainer = BuildArCamera(scene);
-    auto& arManager = BuildArManager(scene, escapeContainer);
+    const ArCameraParts arCamera = BuildArCamera(scene);
+    auto& arManager = BuildArManager(scene, arCamera.escapeContainer);
 
     // The scene's main view, shown once the tip is confirmed; the HUD lies in it.
     auto& sceneObject = FullScreen(canvas, "ShowView");
     auto& sceneUiView = NamedView(sceneObject, "Show", true);
     auto& showUiView = BuildHud(sceneObject, screen);
     auto& showArView = BuildArView(canvas, screen);
-    // The overlays' views go here, above the HUD and below the tip.
+    // The overlays, above the HUD and below the tip.
+    auto& cakeEffectView = BuildCakeEffect(canvas, screen, arCamera.camera);
+    auto& cakeEditorView =
+        BuildCakeEditor(canvas, screen, *cakeEffectView.GameObject().GetComponent<ui::UIView>());
+    auto& takePictureView = BuildTakePicture(canvas, screen);
+    auto& matchGameView = BuildMatchGame(canvas, screen);
+    auto& picturePreviewView = BuildPicturePreview(canvas, screen);
+    auto& greetingCardView = BuildGreetingCard(canvas, screen);
+    auto& cardPreviewView = BuildCardPreview(canvas, screen);
     const Tip tip = BuildTip(canvas, screen);
     auto& showSceneView =
         sceneObject.AddComponent<Scene::Show::ShowSceneView>(sceneUiView, tip.view, tip.confirm);
@@ -143,6 +171,13 @@ void BuildShowScene(engine::Scene& scene) {
     context.RegisterView(showUiView);
     context.RegisterView(showArView);
     context.RegisterView(arManager);
+    context.RegisterView(cakeEditorView);
+    context.RegisterView(cakeEffectView);
+    context.RegisterView(takePictureView);
+    context.RegisterView(greetingCardView);
+    context.RegisterView(cardPreviewView);
+    context.RegisterView(picturePreviewView);
+    context.RegisterView(matchGameView);
     context.AddInstaller(ShowInstaller::InstallBindings);
     context.AddInstaller(ShowSettingsInstaller::InstallBindings);
 }

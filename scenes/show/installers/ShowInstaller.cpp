@@ -5,14 +5,29 @@
 #include "ar/common/ArManager.h"
 #include "di/Container.h"
 #include "di/SignalBus.h"
+#include "scenes/show/model/GreetingCardModel.h"
 #include "scenes/show/model/ShowModel.h"
+#include "scenes/show/presenter/CakeEditorPresenter.h"
+#include "scenes/show/presenter/CakeEffectPresenter.h"
+#include "scenes/show/presenter/CardPreviewPresenter.h"
+#include "scenes/show/presenter/GreetingCardPresenter.h"
+#include "scenes/show/presenter/MatchGamePresenter.h"
+#include "scenes/show/presenter/PicturePreviewPresenter.h"
 #include "scenes/show/presenter/ShowArPresenter.h"
 #include "scenes/show/presenter/ShowScenePresenter.h"
 #include "scenes/show/presenter/ShowUiPresenter.h"
+#include "scenes/show/presenter/TakePicturePresenter.h"
 #include "scenes/show/signal/ShowSignals.h"
+#include "scenes/show/view/CakeEditorView.h"
+#include "scenes/show/view/CakeEffectView.h"
+#include "scenes/show/view/CardPreviewView.h"
+#include "scenes/show/view/GreetingCardView.h"
+#include "scenes/show/view/MatchGameView.h"
+#include "scenes/show/view/PicturePreviewView.h"
 #include "scenes/show/view/ShowArView.h"
 #include "scenes/show/view/ShowSceneView.h"
 #include "scenes/show/view/ShowUiView.h"
+#include "scenes/show/view/TakePictureView.h"
 
 namespace {
 
@@ -74,8 +89,24 @@ void ShowInstaller::InstallBindings(di::Container& container) {
         p->InjectShowUiPresenter(c.Resolve<presenter::ShowUiPresenter>());
         return p;
     });
+    BindPresenter<presenter::CakeEditorPresenter, view::CakeEditorView>(container);
+    BindPresenter<presenter::CakeEffectPresenter, view::CakeEffectView>(container);
+    BindPresenter<presenter::TakePicturePresenter, view::TakePictureView, model::GreetingCardModel>(
+        container);
+    BindPresenter<presenter::GreetingCardPresenter, view::GreetingCardView, model::GreetingCardModel>(
+        container);
+    BindPresenter<presenter::CardPreviewPresenter, view::CardPreviewView, model::GreetingCardModel>(
+        container);
+    BindPresenter<presenter::PicturePreviewPresenter, view::PicturePreviewView, model::GreetingCardModel>(
+        container);
+    BindPresenter<presenter::MatchGamePresenter, view::MatchGameView>(container);
 
     container.BindSingle<model::ShowModel>([](di::Container& c) {
         return std::make_shared<model::ShowModel>(c.Resolve<model::ShowModel::Settings>());
     });
+    // Disposed with the scene, so that a playback or countdown still due ends with it.
+    container
+        .BindSingle<model::GreetingCardModel>(
+            [](di::Container&) { return std::make_shared<model::GreetingCardModel>(); })
+        .WithInterfaces<di::IDisposable>();
 }
