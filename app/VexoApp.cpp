@@ -16,6 +16,7 @@
 #include "scenes/home/HomeScenes.h"
 #include "scenes/read/ReadScenes.h"
 #include "scenes/record/RecordScenes.h"
+#include "scenes/show/ShowScenes.h"
 #include "shell/core/SceneContext.h"
 #include "shell/installers/ProjectInstaller.h"
 #include "shell/installers/ProjectSettingsInstaller.h"
@@ -61,6 +62,7 @@ public:
         vexo::scene::game::RegisterGameScene(engine.Scenes());
         vexo::scene::read::RegisterReadScene(engine.Scenes());
         vexo::scene::record::RegisterRecordScene(engine.Scenes());
+        vexo::scene::show::RegisterShowScene(engine.Scenes());
 
         _project = std::make_shared<di::Container>();
         try {

@@ -29,7 +29,10 @@ set(VEXO_EXTERNAL_INCLUDES
   "gtest/=GTest::gtest"
   "gmock/=GTest::gmock"
   "benchmark/=benchmark::benchmark"
-  "tiny_gltf.h=TinyGLTF::TinyGLTF")
+  "tiny_gltf.h=TinyGLTF::TinyGLTF"
+  "ft2build.h=Freetype::Freetype"
+  "freetype/=Freetype::Freetype"
+  "fontconfig/=Fontconfig::Fontconfig")
 
 # The files a module or program is made of: the given ones and those under FOLDER.
 function(_vexo_collect out)

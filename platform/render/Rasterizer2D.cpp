@@ -21,16 +21,6 @@ std::uint8_t Blend(std::uint8_t dst, float src, float alpha) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-void BlendPixel(engine::Color32& dst, glm::vec4 src) {
-    const float a = std::clamp(src.a, 0.0f, 1.0f);
-    if (a <= 0) return;
-    dst.r = Blend(dst.r, src.r, a);
-    dst.g = Blend(dst.g, src.g, a);
-    dst.b = Blend(dst.b, src.b, a);
-    dst.a = static_cast<std::uint8_t>(
-        std::clamp(a + (static_cast<float>(dst.a) / 255.0f) * (1.0f - a), 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 // Texel index for each pixel along one axis: the texel under the pixel centre, kept inside the
 // source range and the texture.
 std::vector<int> TexelMap(int first, int end, float rectFrom, float rectLength, float srcFrom,
@@ -47,6 +37,16 @@ std::vector<int> TexelMap(int first, int end, float rectFrom, float rectLength, 
 }
 
 }  // namespace
+
+void Rasterizer2D::BlendPixel(engine::Color32& dst, glm::vec4 src) {
+    const float a = std::clamp(src.a, 0.0f, 1.0f);
+    if (a <= 0) return;
+    dst.r = Blend(dst.r, src.r, a);
+    dst.g = Blend(dst.g, src.g, a);
+    dst.b = Blend(dst.b, src.b, a);
+    dst.a = static_cast<std::uint8_t>(
+        std::clamp(a + (static_cast<float>(dst.a) / 255.0f) * (1.0f - a), 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void Rasterizer2D::Draw(Framebuffer& target, const Quad& quad) {
     if (!(quad.rect.width > 0) || !(quad.rect.height > 0) || quad.color.a <= 0) return;

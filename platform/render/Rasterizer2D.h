@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
+#include "engine/Texture2D.h"
 #include "render/Framebuffer.h"
 #include "render/Quad.h"
 
@@ -13,6 +16,8 @@ namespace render {
 class Rasterizer2D {
 public:
     static void Draw(Framebuffer& target, const Quad& quad);
+    // Blends `color` (0..1 a channel, its alpha the weight) over one pixel, as Draw does.
+    static void BlendPixel(engine::Color32& pixel, glm::vec4 color);
 };
 
 }  // namespace render

@@ -10,11 +10,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "render/Rasterizer2D.h"
+#include "render/TextRasterizer.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/PopupDatabase.h"
 #include "ui/RectMask2D.h"
+#include "ui/Text.h"
 
 namespace render {
 namespace {
@@ -86,12 +88,13 @@ void UiPass::Draw(engine::Engine& engine, Framebuffer& target) {
         float alpha = 1;
         for (const auto* o = canvas.object->Parent(); o; o = o->Parent()) alpha *= GroupAlpha(*o);
         const engine::SceneObject* parent = canvas.object->Parent();
-        DrawTree(*canvas.object, alpha, parent ? ui::RectMask2D::ClipRectOf(*parent) : std::nullopt, target);
+        DrawTree(*canvas.object, alpha, parent ? ui::RectMask2D::ClipRectOf(*parent) : std::nullopt, target,
+                 TextRasterizer::Of(engine));
     }
 }
 
 void UiPass::DrawTree(const engine::SceneObject& object, float alpha, std::optional<engine::Rect> clip,
-                      Framebuffer& target) {
+                      Framebuffer& target, TextRasterizer& texts) {
     if (!object.ActiveSelf()) return;
     alpha *= GroupAlpha(object);
     if (alpha <= 0) return;
@@ -103,7 +106,9 @@ void UiPass::DrawTree(const engine::SceneObject& object, float alpha, std::optio
     if (clip && (!(clip->width > 0) || !(clip->height > 0))) return;
     for (const auto* image : object.GetComponents<ui::Image>())
         if (image->IsActiveAndEnabled()) DrawImage(*image, alpha, clip, target);
-    for (const auto* child : object.Children()) DrawTree(*child, alpha, clip, target);
+    for (const auto* text : object.GetComponents<ui::Text>())
+        if (text->IsActiveAndEnabled()) texts.Draw(target, *text, alpha, clip);
+    for (const auto* child : object.Children()) DrawTree(*child, alpha, clip, target, texts);
 }
 
 }  // namespace render

@@ -20,14 +20,17 @@ namespace render {
 // rectangle (nested masks to the overlap of theirs).
 //
 // An image shows its sprite tinted by its colour, or its colour alone when it has no sprite with
-// pixels; a fill amount below 1 shows that fraction of it from the left. Texts are not drawn.
+// pixels; a fill amount below 1 shows that fraction of it from the left. A text is drawn after
+// the images of its object (see TextRasterizer).
+class TextRasterizer;
+
 class UiPass : public RenderPass {
 public:
     void Draw(engine::Engine& engine, Framebuffer& target) override;
 
 private:
     static void DrawTree(const engine::SceneObject& object, float alpha, std::optional<engine::Rect> clip,
-                         Framebuffer& target);
+                         Framebuffer& target, TextRasterizer& texts);
 };
 
 }  // namespace render

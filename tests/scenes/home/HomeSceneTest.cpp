@@ -96,7 +96,7 @@ TEST(HomeScene, EachMenuButtonStopsTheMusicThenChangesToItsScene) {
         const char* scene;
         bool built;
     };
-    const Case cases[] = {{"Button-Show", "Show", false},
+    const Case cases[] = {{"Button-Show", "Show", true},
                           {"Button-Read", "Read", true},
                           {"Button-Record", "Record", true},
                           {"Button-Game", "Game", true},

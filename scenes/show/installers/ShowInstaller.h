@@ -1,0 +1,12 @@
+#pragma once
+
+namespace di {
+class Container;
+}
+
+// Declares the show scene's seventeen signals and binds its presenters, in the order they
+// initialise (which is the order in which they hear every signal), and its model.
+class ShowInstaller {
+public:
+    static void InstallBindings(di::Container& container);
+};
