@@ -19,12 +19,12 @@ constexpr int kPictures = 20;
 using bench_support::ResidentBytes;
 
 // One picture taken and answered (declined, then back to tracking; or saved), and its 2 s gone.
-void OnePicture(show_test::PicturesScene& s, int i) {
+void OnePicture(pictures_test::PicturesScene& s, int i) {
     s.TakePicture();
     s.signals->picture.reset();
-    s.Tap(std::string(show_test::kPreview) + (i % 2 == 0 ? "/NoButton" : "/YesButton"));
+    s.Tap(std::string(pictures_test::kPreview) + (i % 2 == 0 ? "/NoButton" : "/YesButton"));
     s.Wait(0.6);
-    if (i % 2 == 0) s.Tap(std::string(show_test::kTake) + "/NoButton");
+    if (i % 2 == 0) s.Tap(std::string(pictures_test::kTake) + "/NoButton");
     s.Wait(2.5);
 }
 
@@ -32,7 +32,7 @@ void BM_TwentyPicturesInARow(benchmark::State& state) {
     base::Log::SetStdout(false);
     for (auto _ : state) {
         state.PauseTiming();
-        show_test::PicturesScene s;
+        pictures_test::PicturesScene s;
         s.Wait(1);
         const int texturesBefore = engine::Texture2D::LiveCount();
         state.ResumeTiming();

@@ -21,7 +21,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIPopup.h"
 
-using namespace show_test;
+using namespace pictures_test;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "support/LogCapture.h"
 #include "ui/Image.h"
 
-using namespace show_test;
+using namespace pictures_test;
 using testing_support::LogCapture;
 
 namespace {

@@ -28,7 +28,7 @@
 
 // A small scene holding the picture and card views with their presenters, on the whole app
 // (popups, sounds, the gallery and the card server as the app has them).
-namespace show_test {
+namespace pictures_test {
 
 using namespace vexo::scene::show;
 using scene_test::Find;
@@ -207,4 +207,4 @@ struct PicturesScene {
     }
 };
 
-}  // namespace show_test
+}  // namespace pictures_test
