@@ -12,6 +12,7 @@
 #include "codec/Png.h"
 #include "engine/Resources.h"
 #include "engine/Texture2D.h"
+#include "os/DeviceSettings.h"
 #include "support/LogCapture.h"
 #include "ui/Image.h"
 
@@ -132,6 +133,7 @@ TEST(PicturePreview, SavesAreNamedByTheSecondKeptSideBySideAndARefusalIsNotShown
         const char* clock;
         std::vector<std::string> album;  // the album's files after the save
         bool success;
+        bool unwritable = false;  // the gallery's folder cannot be written (a file stands there)
     };
     const std::vector<Case> cases{
         {"first", "grant", "2027-03-04T05:06:07", {"pic-2027-03-04-05-06-07.png"}, true},
@@ -145,6 +147,12 @@ TEST(PicturePreview, SavesAreNamedByTheSecondKeptSideBySideAndARefusalIsNotShown
          "2027-03-04T05:06:07",
          {"pic-2027-03-04-05-06-07-1.png", "pic-2027-03-04-05-06-07.png"},
          false},
+        {"unwritable",
+         "grant",
+         "2027-03-04T05:06:07",
+         {"pic-2027-03-04-05-06-07-1.png", "pic-2027-03-04-05-06-07.png"},
+         false,
+         true},
         {"evening",
          "grant",
          "2027-12-31T23:59:58",
@@ -155,6 +163,14 @@ TEST(PicturePreview, SavesAreNamedByTheSecondKeptSideBySideAndARefusalIsNotShown
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         s.app.Run(std::string("os ") + c.permission + " gallery-write");
+        auto& device = os::DeviceSettings::Of(s.app.Host().Device());
+        const auto blocked = s.app.DataPath() / "not-a-folder";
+        if (c.unwritable) {
+            ASSERT_TRUE(base::Files::WriteAllBytesAtomic(blocked, base::Bytes{1}));
+            device.SetGalleryFolder(blocked);
+        } else {
+            device.SetGalleryFolder({});
+        }
         s.TakePicture();
         s.signals->fired.clear();
         LogCapture log;
