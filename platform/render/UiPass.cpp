@@ -10,10 +10,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "render/Rasterizer2D.h"
+#include "render/RawImageDraw.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/PopupDatabase.h"
+#include "ui/RawImage.h"
 #include "ui/RectMask2D.h"
 
 namespace render {
@@ -103,6 +105,8 @@ void UiPass::DrawTree(const engine::SceneObject& object, float alpha, std::optio
     if (clip && (!(clip->width > 0) || !(clip->height > 0))) return;
     for (const auto* image : object.GetComponents<ui::Image>())
         if (image->IsActiveAndEnabled()) DrawImage(*image, alpha, clip, target);
+    for (const auto* raw : object.GetComponents<ui::RawImage>())
+        if (raw->IsActiveAndEnabled()) DrawRawImage(*raw, alpha, clip, target);
     for (const auto* child : object.Children()) DrawTree(*child, alpha, clip, target);
 }
 
