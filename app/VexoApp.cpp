@@ -12,6 +12,7 @@
 #include "l10n/LocalizationManager.h"
 #include "media/popup/PopupTemplates.h"
 #include "os/DebugConsole.h"
+#include "scenes/cloud/CloudScenes.h"
 #include "scenes/game/GameScenes.h"
 #include "scenes/home/HomeScenes.h"
 #include "scenes/read/ReadScenes.h"
@@ -61,6 +62,7 @@ public:
         vexo::scene::game::RegisterGameScene(engine.Scenes());
         vexo::scene::read::RegisterReadScene(engine.Scenes());
         vexo::scene::record::RegisterRecordScene(engine.Scenes());
+        vexo::scene::cloud::RegisterCloudScene(engine.Scenes());
 
         _project = std::make_shared<di::Container>();
         try {
