@@ -111,6 +111,8 @@ inline void StartUpload(AppHarness& app) {
     app.Run(std::string("tap ") + kUpload + "/UploadButton");
     app.Run("wait 0.5");
     app.Run("tap Popups/DialogCloudTwo/Buttons/Yes");
+    // The button's action comes a frame after the tap; the upload popup then starts showing.
+    app.Run("frames 2");
 }
 
 }  // namespace cloud_scene_test
