@@ -18,6 +18,7 @@
 #include "l10n/LocalizationParamsManager.h"
 #include "media/common/UiBuilder.h"
 #include "scenes/book/PagePictures.h"
+#include "scenes/cloud/PageId.h"
 #include "scenes/cloud/installers/CloudInstaller.h"
 #include "scenes/cloud/installers/CloudSettingsInstaller.h"
 #include "scenes/cloud/view/CaptureView.h"
@@ -174,7 +175,12 @@ engine::SceneObject& BuildStage(engine::Scene& scene, const std::vector<project:
     auto& templates = ar::templates::ModelTemplates::Current();
     for (const auto& page : pages) {
         if (!page.hasModel) continue;
-        const std::string id = book::PagePictures::SpriteName(std::stoi(page.id));
+        const auto number = PageNumberOf(page.id);
+        if (!number) {
+            base::Log::Error("CloudScene: \"" + page.id + "\" is not a page number");
+            continue;
+        }
+        const std::string id = book::PagePictures::SpriteName(*number);
         if (!templates.HasTarget(id)) {
             base::Log::Warning("CloudScene: page " + page.id + " has no model");
             continue;

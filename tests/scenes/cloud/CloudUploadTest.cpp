@@ -309,3 +309,23 @@ TEST(CloudUpload, AStrayFileInThePictureFolderFailsTheUploadAndThePopupCloses) {
     EXPECT_EQ(User()->BookName(), "Stray");
     EXPECT_TRUE(TapPopupAway(app));
 }
+
+// Leaving the scene while the upload runs: the popup stays over the next scene, follows the
+// upload to its end and closes on a tap.
+TEST(CloudUpload, LeavingTheSceneWhileTheUploadRunsStillEndsThePopup) {
+    AppHarness app(WithStub());
+    ReachHomeLoggedIn(app);
+    const auto book = WriteBook({2, 3}, {4});
+    app.Run("server fault createFolder delay 1");
+    OpenForm(app);
+    EnterBookName(app, "On the way");
+    StartUpload(app);
+    app.Run("scene Read");
+    ASSERT_TRUE(SettleUpload(app));
+    EXPECT_NE(app.Engine().Scenes().GetSceneByName("Read"), nullptr);
+    EXPECT_EQ(app.Engine().Scenes().GetSceneByName("Cloud"), nullptr);
+    EXPECT_EQ(PopupTitle(app), "popup/upload/text/success");
+    EXPECT_EQ(StoredWork(app), book);
+    EXPECT_EQ(os::Browser::OpenedUrls().size(), 1u);
+    EXPECT_TRUE(TapPopupAway(app));
+}
