@@ -90,7 +90,7 @@ bool TapPopupAway(AppHarness& app) {
 // The upload popup follows the upload: its progress and counts, then the success or failure
 // title and the continue message, after which a tap anywhere closes it. The work's address is
 // opened only after a success; the server's copy is the device's, byte for byte.
-TEST(CloudUpload, ThePopupFollowsTheUploadToItsEndAndThenClosesOnATap) {
+TEST(CloudSceneUpload, ThePopupFollowsTheUploadToItsEndAndThenClosesOnATap) {
     struct Case {
         const char* name;
         std::vector<int> pictures, records;
@@ -162,7 +162,7 @@ TEST(CloudUpload, ThePopupFollowsTheUploadToItsEndAndThenClosesOnATap) {
 }
 
 // Progress shows as whole percentages as the files finish, never more than the files done.
-TEST(CloudUpload, TheProgressAndCountRiseFileByFile) {
+TEST(CloudSceneUpload, TheProgressAndCountRiseFileByFile) {
     AppHarness app(WithStub());
     ReachHomeLoggedIn(app);
     WriteBook({2, 3, 4, 5, 6, 7, 8}, {2});
@@ -199,7 +199,7 @@ TEST(CloudUpload, TheProgressAndCountRiseFileByFile) {
 
 // A server that never answers: on the engine's own clock the upload times out, and the popup can
 // be closed (the host would wait the time-out out in real time).
-TEST(CloudUpload, ASilentServerTimesOutAndThePopupCanBeClosed) {
+TEST(CloudSceneUpload, ASilentServerTimesOutAndThePopupCanBeClosed) {
     for (const char* endpoint : {"token", "updateFile", "publishWork"}) {
         SCOPED_TRACE(endpoint);
         AppHarness app(WithStub());
@@ -230,7 +230,7 @@ TEST(CloudUpload, ASilentServerTimesOutAndThePopupCanBeClosed) {
 
 // The book name as typed: an empty one asks for a name and uploads nothing; any other is stored
 // when its editing ends and published as it is.
-TEST(CloudUpload, TheBookNameIsAskedForWhenEmptyAndPublishedAsTypedOtherwise) {
+TEST(CloudSceneUpload, TheBookNameIsAskedForWhenEmptyAndPublishedAsTypedOtherwise) {
     const std::string longName(600, 'x');
     struct Case {
         const char* name;
@@ -276,7 +276,7 @@ TEST(CloudUpload, TheBookNameIsAskedForWhenEmptyAndPublishedAsTypedOtherwise) {
     }
 }
 
-TEST(CloudUpload, NoAnswersToTheQuestionUploadsNothing) {
+TEST(CloudSceneUpload, NoAnswersToTheQuestionUploadsNothing) {
     AppHarness app(WithStub());
     ReachHomeLoggedIn(app);
     WriteBook({2}, {});
@@ -294,7 +294,7 @@ TEST(CloudUpload, NoAnswersToTheQuestionUploadsNothing) {
 
 // A file in the picture folder that names no page makes the upload fail before any request;
 // the popup still ends and closes, and the stored name stays.
-TEST(CloudUpload, AStrayFileInThePictureFolderFailsTheUploadAndThePopupCloses) {
+TEST(CloudSceneUpload, AStrayFileInThePictureFolderFailsTheUploadAndThePopupCloses) {
     AppHarness app(WithStub());
     ReachHomeLoggedIn(app);
     WriteBook({2}, {});
@@ -312,7 +312,7 @@ TEST(CloudUpload, AStrayFileInThePictureFolderFailsTheUploadAndThePopupCloses) {
 
 // Leaving the scene while the upload runs: the popup stays over the next scene, follows the
 // upload to its end and closes on a tap.
-TEST(CloudUpload, LeavingTheSceneWhileTheUploadRunsStillEndsThePopup) {
+TEST(CloudSceneUpload, LeavingTheSceneWhileTheUploadRunsStillEndsThePopup) {
     AppHarness app(WithStub());
     ReachHomeLoggedIn(app);
     const auto book = WriteBook({2, 3}, {4});
