@@ -12,6 +12,7 @@
 #include "l10n/LocalizationManager.h"
 #include "media/popup/PopupTemplates.h"
 #include "os/DebugConsole.h"
+#include "scenes/cloud/CloudScenes.h"
 #include "scenes/game/GameScenes.h"
 #include "scenes/home/HomeScenes.h"
 #include "scenes/read/ReadScenes.h"
@@ -63,6 +64,7 @@ public:
         vexo::scene::read::RegisterReadScene(engine.Scenes());
         vexo::scene::record::RegisterRecordScene(engine.Scenes());
         vexo::scene::show::RegisterShowScene(engine.Scenes());
+        vexo::scene::cloud::RegisterCloudScene(engine.Scenes());
 
         _project = std::make_shared<di::Container>();
         try {

@@ -11,10 +11,12 @@
 #include "engine/Sprite.h"
 #include "render/Rasterizer2D.h"
 #include "render/TextRasterizer.h"
+#include "render/RawImageDraw.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/PopupDatabase.h"
+#include "ui/RawImage.h"
 #include "ui/RectMask2D.h"
 #include "ui/Text.h"
 
@@ -106,6 +108,8 @@ void UiPass::DrawTree(const engine::SceneObject& object, float alpha, std::optio
     if (clip && (!(clip->width > 0) || !(clip->height > 0))) return;
     for (const auto* image : object.GetComponents<ui::Image>())
         if (image->IsActiveAndEnabled()) DrawImage(*image, alpha, clip, target);
+    for (const auto* raw : object.GetComponents<ui::RawImage>())
+        if (raw->IsActiveAndEnabled()) DrawRawImage(*raw, alpha, clip, target);
     for (const auto* text : object.GetComponents<ui::Text>())
         if (text->IsActiveAndEnabled()) texts.Draw(target, *text, alpha, clip);
     for (const auto* child : object.Children()) DrawTree(*child, alpha, clip, target, texts);

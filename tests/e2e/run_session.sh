@@ -8,6 +8,8 @@
 #   # prefs: FILE         (optional) a prefs.json to place in the data folder first, from tests/e2e/data
 #   # file-lacks: FILE TEXT   after the run, FILE in the data folder does not contain TEXT
 #   # file-exists: FILE       after the run, FILE exists in the data folder
+#   # server-copy: FILE NAME  after the run, `server files` printed NAME with FILE's (in the data
+#                             folder) size and SHA-256: the stand-in holds a byte-for-byte copy
 set -uo pipefail
 vexo=$1
 session=$2
@@ -65,6 +67,20 @@ while read -r file; do
     fail=1
   fi
 done < <(sed -n 's/^# file-exists: //p' "$session")
+while read -r file name; do
+  [ -n "$file" ] || continue
+  if [ ! -f "$data/$file" ]; then
+    echo "missing file: $file"
+    fail=1
+    continue
+  fi
+  size=$(stat -c %s "$data/$file")
+  sum=$(sha256sum "$data/$file" | cut -d' ' -f1)
+  if ! grep -qF -- "$name $size $sum" "$data/out.txt"; then
+    echo "the stand-in holds no copy of $file as $name ($size bytes, $sum)"
+    fail=1
+  fi
+done < <(sed -n 's/^# server-copy: //p' "$session")
 if [ $fail -ne 0 ]; then
   echo "---- stdout"; cat "$data/out.txt"; echo "---- stderr"; cat "$data/err.txt"
 fi

@@ -100,7 +100,7 @@ TEST(HomeScene, EachMenuButtonStopsTheMusicThenChangesToItsScene) {
                           {"Button-Read", "Read", true},
                           {"Button-Record", "Record", true},
                           {"Button-Game", "Game", true},
-                          {"Button-Cloud", "Cloud", false}};
+                          {"Button-Cloud", "Cloud", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         AppHarness app;
