@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Texture2D.h"
+#include "media/common/MicrophoneInput.h"
 #include "media/common/UiBuilder.h"
 #include "scenes/show/view/CakeEditorView.h"
 #include "scenes/show/view/CakeEffectView.h"
@@ -211,10 +212,16 @@ view::CakeEditorView& BuildCakeEditor(engine::SceneObject& canvas, glm::vec2 scr
     auto& object = FullScreen(canvas, "CakeEditorView");
     auto& uiView = NamedView(object, "CakeEditor");
 
-    auto& candle = Rect(object, "Candle", {screen.x / 2, screen.y - 70}, {640, 80});
+    // The hint to blow the candle out, with the microphone's level under it. The meter listens
+    // while the editor shows, so that the escaped cake's candle can be blown out.
+    auto& candle = Rect(object, "Candle", {screen.x / 2, screen.y - 70}, {640, 100});
     Image(candle, "cake-candle-hint").SetRaycastTarget(false);
-    Label(Rect(candle, "Label", {0, 0}, {620, 72}), "show/cake/blow");
+    Label(Rect(candle, "Label", {0, 12}, {620, 72}), "show/cake/blow");
+    auto& level = Image(Rect(candle, "Level", {0, -38}, {400, 12}), "cake-mic-level");
+    level.SetRaycastTarget(false);
+    level.SetFillAmount(0);
     candle.SetActive(false);
+    object.AddComponent<common::MicrophoneInput>(&level);
 
     // The groups first, so that the main buttons cover the folded sub-buttons.
     auto& subButtons = Rect(object, "SubButtonContainer", {0, 0}, {0, 0});

@@ -24,7 +24,8 @@ view::CakeEffectView& BuildCakeEffect(engine::SceneObject& canvas, glm::vec2 scr
                                       engine::Camera& arCamera);
 
 // The cake editor "CakeEditor": its row of main buttons with the flags' and balloons' sub-buttons,
-// the close button and the candle hint; it shows and hides `effectView` with its own view.
+// the close button, the candle hint and the microphone meter that the escaped cake's candle
+// listens to while the editor shows; it shows and hides `effectView` with its own view.
 view::CakeEditorView& BuildCakeEditor(engine::SceneObject& canvas, glm::vec2 screen, ui::UIView& effectView);
 
 }  // namespace vexo::scene::show

@@ -23,6 +23,16 @@ constexpr glm::vec2 kPictureSize{190, 190};
 constexpr glm::vec2 kResultSize{120, 120};
 const std::array<std::string, 3> kHeroSprites{"match-pomkin-normal", "match-pomkin-right",
                                               "match-pomkin-wrong"};
+// Each picture's tint, which its result shares.
+constexpr std::array<glm::vec3, kPictures> kTints{{
+    {0.55f, 0.55f, 0.60f},
+    {0.95f, 0.45f, 0.40f},
+    {0.40f, 0.70f, 0.95f},
+    {0.50f, 0.80f, 0.45f},
+    {0.95f, 0.75f, 0.30f},
+    {0.65f, 0.50f, 0.80f},
+}};
+constexpr glm::vec4 kStarTint{1.0f, 0.85f, 0.2f, 1};
 
 }  // namespace
 
@@ -43,11 +53,14 @@ view::MatchGameView& BuildMatchGame(engine::SceneObject& canvas, glm::vec2 scree
                            row == 0 ? 120.0f : -120.0f};
         auto& item = Rect(items, fmt::format("#{0}", n), at, kPictureSize);
         auto& button = Rect(item, view::MatchGameView::ButtonName, {0, 0}, kPictureSize);
-        Image(button, fmt::format("match-item-{0}", n));
+        Image(button, fmt::format("match-item-{0}", n))
+            .SetColor(glm::vec4(kTints[static_cast<std::size_t>(n)], 1));
         button.AddComponent<ui::Button>();
         button.AddComponent<ui::UIButton>();
         auto& feedback = Rect(item, view::MatchGameView::FeedbackName, {60, 60}, {90, 90});
-        Image(feedback, "match-feedback-wrong").SetRaycastTarget(false);
+        auto& mark = Image(feedback, "match-feedback-wrong");
+        mark.SetRaycastTarget(false);
+        mark.SetColor({0.85f, 0.1f, 0.1f, 1});
         feedback.GetTransform().SetLocalScale(glm::vec3(0));
     }
 
@@ -60,11 +73,13 @@ view::MatchGameView& BuildMatchGame(engine::SceneObject& canvas, glm::vec2 scree
         auto& result = Rect(hero, fmt::format("#{0}", n), at, kResultSize);
         auto& image = Image(result, fmt::format("match-result-{0}", n));
         image.SetRaycastTarget(false);
-        image.SetColor({1, 1, 1, 0});
+        image.SetColor(glm::vec4(kTints[static_cast<std::size_t>(n)], 0));
         for (int s = 0; s < kStars; ++s) {
             const glm::vec2 starAt{(static_cast<float>(s) - 1) * 45.0f, s == 1 ? 70.0f : 50.0f};
             auto& star = Rect(result, fmt::format("Star-{0}", s), starAt, {36, 36});
-            Image(star, "match-star").SetRaycastTarget(false);
+            auto& starImage = Image(star, "match-star");
+            starImage.SetRaycastTarget(false);
+            starImage.SetColor(kStarTint);
             star.GetTransform().SetLocalScale(glm::vec3(0));
         }
     }

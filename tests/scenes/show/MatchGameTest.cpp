@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,28 @@ TEST(MatchGame, CloseStopsTheMusicAndReopeningStartsAFreshGame) {
         rig.scene.Seconds(0.5);
         EXPECT_NEAR(rig.AgainScale(), 1, 1e-4);
     }
+}
+
+// A child's number is what follows its first '#', up to a second one.
+TEST(MatchGame, AChildsNumberIsReadAfterItsHash) {
+    struct Case {
+        std::string name;
+        std::optional<int> number;
+    };
+    const std::vector<Case> cases{
+        {"#0", 0},
+        {"#5", 5},
+        {"Item #3", 3},
+        {"#3#picture", 3},
+        {"#12", 12},
+        {"#", std::nullopt},
+        {"3", std::nullopt},
+        {"#x", std::nullopt},
+        {"#3x", std::nullopt},
+        {"##3", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MatchGameView::NumberOf(c.name), c.number) << '"' << c.name << '"';
 }
 
 }  // namespace
