@@ -56,29 +56,33 @@ void BindPresenter(di::Container& container) {
 
 }  // namespace
 
+void ShowInstaller::DeclareSignals(di::SignalBus& bus) {
+    using namespace vexo::scene::show;
+    bus.DeclareSignal<signal::ShowCardPreviewSignal>();
+    bus.DeclareSignal<signal::ShowRecordFirstPopupSignal>();
+    bus.DeclareSignal<signal::OpenTakePictureSignal>();
+    bus.DeclareSignal<signal::CloseTakePictureSignal>();
+    bus.DeclareSignal<signal::OpenGreetingCardSignal>();
+    bus.DeclareSignal<signal::CloseGreetingCardSignal>();
+    bus.DeclareSignal<signal::ShowCakeEffectSignal>();
+    bus.DeclareSignal<signal::OpenPicturePreviewSignal>();
+    bus.DeclareSignal<signal::ShowModelLabelSignal>();
+    bus.DeclareSignal<signal::HideModelLabelSignal>();
+    bus.DeclareSignal<signal::OpenCakeEditorSignal>();
+    bus.DeclareSignal<signal::CloseCakeEditorSignal>();
+    bus.DeclareSignal<signal::OpenMatchGameSignal>();
+    bus.DeclareSignal<signal::CloseMatchGameSignal>();
+    bus.DeclareSignal<signal::ClearEscapeContainerSignal>();
+    bus.DeclareSignal<signal::SavePictureSignal>();
+    bus.DeclareSignal<signal::CancelPictureSignal>();
+}
+
 void ShowInstaller::InstallBindings(di::Container& container) {
     using namespace vexo::scene::show;
     using vexo::Scene::Show::ShowScenePresenter;
     using vexo::Scene::Show::ShowSceneView;
 
-    auto bus = container.Resolve<di::SignalBus>();
-    bus->DeclareSignal<signal::ShowCardPreviewSignal>();
-    bus->DeclareSignal<signal::ShowRecordFirstPopupSignal>();
-    bus->DeclareSignal<signal::OpenTakePictureSignal>();
-    bus->DeclareSignal<signal::CloseTakePictureSignal>();
-    bus->DeclareSignal<signal::OpenGreetingCardSignal>();
-    bus->DeclareSignal<signal::CloseGreetingCardSignal>();
-    bus->DeclareSignal<signal::ShowCakeEffectSignal>();
-    bus->DeclareSignal<signal::OpenPicturePreviewSignal>();
-    bus->DeclareSignal<signal::ShowModelLabelSignal>();
-    bus->DeclareSignal<signal::HideModelLabelSignal>();
-    bus->DeclareSignal<signal::OpenCakeEditorSignal>();
-    bus->DeclareSignal<signal::CloseCakeEditorSignal>();
-    bus->DeclareSignal<signal::OpenMatchGameSignal>();
-    bus->DeclareSignal<signal::CloseMatchGameSignal>();
-    bus->DeclareSignal<signal::ClearEscapeContainerSignal>();
-    bus->DeclareSignal<signal::SavePictureSignal>();
-    bus->DeclareSignal<signal::CancelPictureSignal>();
+    DeclareSignals(*container.Resolve<di::SignalBus>());
 
     BindPresenter<ShowScenePresenter, ShowSceneView>(container);
     BindPresenter<presenter::ShowUiPresenter, view::ShowUiView>(container);

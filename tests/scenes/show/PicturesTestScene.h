@@ -15,6 +15,7 @@
 #include "scenes/SceneTestSupport.h"
 #include "scenes/show/assembly/CardAssembly.h"
 #include "scenes/show/assembly/PictureAssembly.h"
+#include "scenes/show/installers/ShowInstaller.h"
 #include "scenes/show/model/GreetingCardModel.h"
 #include "scenes/show/presenter/CardPreviewPresenter.h"
 #include "scenes/show/presenter/GreetingCardPresenter.h"
@@ -44,24 +45,7 @@ inline constexpr const char* kCardPreview = "PicturesTest/Canvas/CardPreviewView
 // The show scene's signals in their order, with only the picture and card presenters bound.
 inline void InstallPictures(di::Container& container) {
     using namespace vexo::scene::show;
-    auto bus = container.Resolve<di::SignalBus>();
-    bus->DeclareSignal<signal::ShowCardPreviewSignal>();
-    bus->DeclareSignal<signal::ShowRecordFirstPopupSignal>();
-    bus->DeclareSignal<signal::OpenTakePictureSignal>();
-    bus->DeclareSignal<signal::CloseTakePictureSignal>();
-    bus->DeclareSignal<signal::OpenGreetingCardSignal>();
-    bus->DeclareSignal<signal::CloseGreetingCardSignal>();
-    bus->DeclareSignal<signal::ShowCakeEffectSignal>();
-    bus->DeclareSignal<signal::OpenPicturePreviewSignal>();
-    bus->DeclareSignal<signal::ShowModelLabelSignal>();
-    bus->DeclareSignal<signal::HideModelLabelSignal>();
-    bus->DeclareSignal<signal::OpenCakeEditorSignal>();
-    bus->DeclareSignal<signal::CloseCakeEditorSignal>();
-    bus->DeclareSignal<signal::OpenMatchGameSignal>();
-    bus->DeclareSignal<signal::CloseMatchGameSignal>();
-    bus->DeclareSignal<signal::ClearEscapeContainerSignal>();
-    bus->DeclareSignal<signal::SavePictureSignal>();
-    bus->DeclareSignal<signal::CancelPictureSignal>();
+    ShowInstaller::DeclareSignals(*container.Resolve<di::SignalBus>());
 
     using model::GreetingCardModel;
     container

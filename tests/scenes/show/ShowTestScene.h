@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "scenes/show/assembly/CakeAssembly.h"
 #include "scenes/show/assembly/MatchGameAssembly.h"
+#include "scenes/show/installers/ShowInstaller.h"
 #include "scenes/show/presenter/CakeEditorPresenter.h"
 #include "scenes/show/presenter/CakeEffectPresenter.h"
 #include "scenes/show/presenter/MatchGamePresenter.h"
@@ -50,24 +51,7 @@ using EditorBuilder =
     std::function<CakeEditorView&(engine::SceneObject& canvas, glm::vec2 screen, ui::UIView& effectView)>;
 
 inline void InstallTestBindings(di::Container& container) {
-    auto bus = container.Resolve<di::SignalBus>();
-    bus->DeclareSignal<signal::ShowCardPreviewSignal>();
-    bus->DeclareSignal<signal::ShowRecordFirstPopupSignal>();
-    bus->DeclareSignal<signal::OpenTakePictureSignal>();
-    bus->DeclareSignal<signal::CloseTakePictureSignal>();
-    bus->DeclareSignal<signal::OpenGreetingCardSignal>();
-    bus->DeclareSignal<signal::CloseGreetingCardSignal>();
-    bus->DeclareSignal<signal::ShowCakeEffectSignal>();
-    bus->DeclareSignal<signal::OpenPicturePreviewSignal>();
-    bus->DeclareSignal<signal::ShowModelLabelSignal>();
-    bus->DeclareSignal<signal::HideModelLabelSignal>();
-    bus->DeclareSignal<signal::OpenCakeEditorSignal>();
-    bus->DeclareSignal<signal::CloseCakeEditorSignal>();
-    bus->DeclareSignal<signal::OpenMatchGameSignal>();
-    bus->DeclareSignal<signal::CloseMatchGameSignal>();
-    bus->DeclareSignal<signal::ClearEscapeContainerSignal>();
-    bus->DeclareSignal<signal::SavePictureSignal>();
-    bus->DeclareSignal<signal::CancelPictureSignal>();
+    ShowInstaller::DeclareSignals(*container.Resolve<di::SignalBus>());
     container
         .BindSingle<CakeEditorPresenter>([](di::Container& c) {
             return std::make_shared<CakeEditorPresenter>(c.Resolve<di::SignalBus>(),
