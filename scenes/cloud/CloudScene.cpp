@@ -76,14 +76,6 @@ std::shared_ptr<engine::Sprite> LoadBackground(int page) {
     return sprite;
 }
 
-ui::UIView& HiddenView(engine::SceneObject& parent, const std::string& objectName,
-                       const std::string& viewName) {
-    auto& object = core::SceneAssembly::View(parent, objectName, viewName);
-    auto& uiView = *object.GetComponent<ui::UIView>();
-    uiView.SetStartHidden(true);
-    return uiView;
-}
-
 // A button whose children "On" and "Off" are its two looks.
 ui::UIButton& StateButton(engine::SceneObject& parent, const std::string& name, const std::string& term,
                           glm::vec2 center, glm::vec2 size, const std::string& look) {
@@ -119,7 +111,7 @@ void BuildRow(engine::SceneObject& content, int page, glm::vec2 center) {
 view::UploadView& BuildUploadForm(engine::SceneObject& canvas, glm::vec2 screen, std::size_t pages,
                                   Sprites backgrounds) {
     using namespace common::UiBuilder;
-    auto& uiView = HiddenView(canvas, "UploadView", "CloudUpload");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "UploadView", "CloudUpload");
     auto& object = uiView.GameObject();
     Image(FullScreen(object, "Background"), "cloud-background").SetRaycastTarget(false);
     auto& cancel = Button(object, "CancelButton", "cloud/button/cancel", {100, screen.y - 56}, {160, 72});
@@ -200,7 +192,7 @@ engine::SceneObject& BuildStage(engine::Scene& scene, const std::vector<project:
 view::CaptureView& BuildCapture(engine::Scene& scene, engine::SceneObject& canvas, glm::vec2 screen,
                                 const std::vector<project::so::PageData>& pages, glm::ivec2 pictureSize) {
     using namespace common::UiBuilder;
-    auto& uiView = HiddenView(canvas, "CaptureView", "CloudCapture");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "CaptureView", "CloudCapture");
     auto& object = uiView.GameObject();
     Image(FullScreen(object, "Backdrop"), "cloud-background").SetRaycastTarget(false);
     const glm::vec2 pictureAt{screen.x / 2, screen.y / 2 + 40};

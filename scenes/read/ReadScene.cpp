@@ -31,18 +31,10 @@ std::vector<project::so::PageData> BookPages() {
     return settings ? settings->pageDataList : std::vector<project::so::PageData>{};
 }
 
-ui::UIView& HiddenView(engine::SceneObject& parent, const std::string& objectName,
-                       const std::string& viewName) {
-    auto& object = core::SceneAssembly::View(parent, objectName, viewName);
-    auto& uiView = *object.GetComponent<ui::UIView>();
-    uiView.SetStartHidden(true);
-    return uiView;
-}
-
 view::PageView& BuildPages(engine::SceneObject& canvas, glm::vec2 screen,
                            const std::vector<project::so::PageData>& pages) {
     using namespace common::UiBuilder;
-    auto& uiView = HiddenView(canvas, "PageView", "ReadPages");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "PageView", "ReadPages");
     auto& object = uiView.GameObject();
     const glm::vec2 pageSize{screen.y * 0.8f * 4 / 3, screen.y * 0.8f};
     const glm::vec2 centre{screen.x / 2, screen.y * 0.52f};
@@ -80,7 +72,7 @@ view::PageView& BuildPages(engine::SceneObject& canvas, glm::vec2 screen,
 
 view::ControllerView& BuildController(engine::SceneObject& canvas, glm::vec2 screen) {
     using namespace common::UiBuilder;
-    auto& uiView = HiddenView(canvas, "ControllerView", "ReadController");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "ControllerView", "ReadController");
     auto& object = uiView.GameObject();
     auto& close =
         Button(object, "CloseButton", "read/button/close", {screen.x - 90, screen.y - 60}, {140, 72});

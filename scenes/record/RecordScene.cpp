@@ -56,14 +56,6 @@ void ShowPicture(ui::Image& image, const std::shared_ptr<engine::Sprite>& sprite
         image.SetSpriteName(book::PagePictures::SpriteName(page));
 }
 
-ui::UIView& HiddenView(engine::SceneObject& parent, const std::string& objectName,
-                       const std::string& viewName) {
-    auto& object = core::SceneAssembly::View(parent, objectName, viewName);
-    auto& uiView = *object.GetComponent<ui::UIView>();
-    uiView.SetStartHidden(true);
-    return uiView;
-}
-
 // A toggle whose "Background" child is its off look and its "Checkmark" child its on look.
 ui::Toggle& LookToggle(engine::SceneObject& parent, const std::string& name, const std::string& term,
                        glm::vec2 center, glm::vec2 size, const std::string& look) {
@@ -81,7 +73,7 @@ ui::Toggle& LookToggle(engine::SceneObject& parent, const std::string& name, con
 
 view::ControllerView& BuildController(engine::SceneObject& canvas, glm::vec2 screen) {
     using namespace common::UiBuilder;
-    auto& uiView = HiddenView(canvas, "ControllerView", "RecordController");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "ControllerView", "RecordController");
     auto& object = uiView.GameObject();
     // The recordings play back through the view's own source.
     object.AddComponent<engine::AudioSource>();
@@ -102,7 +94,7 @@ view::ControllerView& BuildController(engine::SceneObject& canvas, glm::vec2 scr
 
 view::PageView& BuildStrip(engine::SceneObject& canvas, glm::vec2 screen, const Sprites& pictures) {
     using namespace common::UiBuilder;
-    auto& uiView = HiddenView(canvas, "PageView", "RecordStrip");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "PageView", "RecordStrip");
     auto& object = uiView.GameObject();
     // The window the strip slides in: what lies outside it is neither drawn nor tapped.
     auto& window = Rect(object, "Window", {screen.x / 2, kStripCentreY}, kPageSize);
@@ -133,7 +125,7 @@ view::PageView& BuildStrip(engine::SceneObject& canvas, glm::vec2 screen, const 
 
 view::ItemView& BuildList(engine::SceneObject& canvas, glm::vec2 screen, const Sprites& pictures) {
     using namespace common::UiBuilder;
-    auto& uiView = HiddenView(canvas, "ItemView", "RecordList");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "ItemView", "RecordList");
     auto& object = uiView.GameObject();
     const glm::vec2 viewSize{screen.x - 180, kItemSize.y + 2 * kItemSpacing};
     auto& list = Rect(object, "PageList", {screen.x / 2, kListCentreY}, viewSize);

@@ -24,4 +24,11 @@ engine::SceneObject& View(engine::SceneObject& canvas, const std::string& object
     return view;
 }
 
+ui::UIView& HiddenView(engine::SceneObject& canvas, const std::string& objectName,
+                       const std::string& viewName) {
+    auto& uiView = *View(canvas, objectName, viewName).GetComponent<ui::UIView>();
+    uiView.SetStartHidden(true);
+    return uiView;
+}
+
 }  // namespace vexo::core::SceneAssembly

@@ -5,6 +5,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
+namespace ui {
+class UIView;
+}
+
 namespace vexo::core {
 
 class SceneContext;
@@ -18,6 +22,9 @@ engine::SceneObject& MainCanvas(engine::Scene& scene);
 // A full-screen child of `canvas` carrying a UI view of the given name.
 engine::SceneObject& View(engine::SceneObject& canvas, const std::string& objectName,
                           const std::string& viewName);
+// The same view, hidden until something shows it.
+ui::UIView& HiddenView(engine::SceneObject& canvas, const std::string& objectName,
+                       const std::string& viewName);
 
 }  // namespace SceneAssembly
 }  // namespace vexo::core

@@ -18,12 +18,6 @@ constexpr glm::vec2 kFieldSize{440, 72};
 constexpr glm::vec2 kButtonSize{160, 80};
 constexpr glm::vec4 kInk{0.1f, 0.1f, 0.1f, 1};
 
-ui::UIView& HiddenView(engine::SceneObject& canvas, const char* objectName, const char* viewName) {
-    auto& uiView = *core::SceneAssembly::View(canvas, objectName, viewName).GetComponent<ui::UIView>();
-    uiView.SetStartHidden(true);
-    return uiView;
-}
-
 ui::InputField& Field(engine::SceneObject& parent, const std::string& name, const std::string& hintTerm,
                       glm::vec2 center, glm::vec2 size) {
     auto& object = Rect(parent, name, center, size);
@@ -43,7 +37,7 @@ ui::Text& Line(engine::SceneObject& parent, const std::string& name, glm::vec2 c
 }  // namespace
 
 view::GreetingCardView& BuildGreetingCard(engine::SceneObject& canvas, glm::vec2 screen) {
-    auto& uiView = HiddenView(canvas, "GreetingCardView", "GreetingCard");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "GreetingCardView", "GreetingCard");
     auto& object = uiView.GameObject();
     Image(FullScreen(object, "Background"), "card-background");
     const float left = screen.x * 0.3f;
@@ -73,7 +67,7 @@ view::GreetingCardView& BuildGreetingCard(engine::SceneObject& canvas, glm::vec2
 }
 
 view::CardPreviewView& BuildCardPreview(engine::SceneObject& canvas, glm::vec2 screen) {
-    auto& uiView = HiddenView(canvas, "CardPreviewView", "CardPreview");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "CardPreviewView", "CardPreview");
     auto& object = uiView.GameObject();
     Image(FullScreen(object, "Background"), "card-preview-background");
     const float left = screen.x * 0.3f;

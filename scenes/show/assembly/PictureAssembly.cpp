@@ -8,19 +8,13 @@ namespace vexo::scene::show {
 
 namespace {
 
-ui::UIView& HiddenView(engine::SceneObject& canvas, const char* objectName, const char* viewName) {
-    auto& uiView = *core::SceneAssembly::View(canvas, objectName, viewName).GetComponent<ui::UIView>();
-    uiView.SetStartHidden(true);
-    return uiView;
-}
-
 constexpr glm::vec2 kButtonSize{200, 96};
 
 }  // namespace
 
 view::TakePictureView& BuildTakePicture(engine::SceneObject& canvas, glm::vec2 screen) {
     using namespace common::UiBuilder;
-    auto& uiView = HiddenView(canvas, "TakePictureView", "TakePicture");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "TakePictureView", "TakePicture");
     auto& object = uiView.GameObject();
     auto& no = Button(object, "NoButton", "show/picture/button/no", {140, 80}, kButtonSize);
     auto& yes = Button(object, "YesButton", "show/picture/button/yes", {screen.x / 2, 80}, kButtonSize);
@@ -29,7 +23,7 @@ view::TakePictureView& BuildTakePicture(engine::SceneObject& canvas, glm::vec2 s
 
 view::PicturePreviewView& BuildPicturePreview(engine::SceneObject& canvas, glm::vec2 screen) {
     using namespace common::UiBuilder;
-    auto& uiView = HiddenView(canvas, "PicturePreviewView", "PicturePreview");
+    auto& uiView = core::SceneAssembly::HiddenView(canvas, "PicturePreviewView", "PicturePreview");
     auto& object = uiView.GameObject();
     auto& background = Image(FullScreen(object, "Background"), "preview-background");
     background.SetColor({0, 0, 0, 0.6f});
