@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
+#include <system_error>
 
 #include "engine/Engine.h"
 #include "support/TempDir.h"
@@ -12,6 +16,19 @@ namespace bench_support {
 
 // A temporary data folder for a benchmark's engine, removed afterwards.
 using DataFolder = testing_support::TempDir;
+
+// The source tree's assets: $VEXO_ASSETS, or the first "assets" folder with a popups.json found
+// going up from this program's folder.
+inline std::filesystem::path AssetsPath() {
+    if (const char* env = std::getenv("VEXO_ASSETS")) return env;
+    std::error_code ec;
+    for (auto dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path(); !dir.empty();
+         dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / "assets" / "popups.json", ec)) return dir / "assets";
+        if (dir == dir.root_path()) break;
+    }
+    throw std::runtime_error("the assets folder was not found; set VEXO_ASSETS");
+}
 
 // An engine on `data` with the default options.
 inline std::unique_ptr<engine::Engine> MakeEngine(const DataFolder& data) {

@@ -37,21 +37,9 @@ constexpr int kSeconds = 30;
 constexpr int kPages = 32;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
+using bench_support::AssetsPath;
 using bench_support::DataFolder;
 using bench_support::ResidentBytes;
-
-// The source tree's assets: $VEXO_ASSETS, or the first "assets" folder with a popups.json found
-// going up from this program's folder.
-std::filesystem::path AssetsPath() {
-    if (const char* env = std::getenv("VEXO_ASSETS")) return env;
-    std::error_code ec;
-    for (auto dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path(); !dir.empty();
-         dir = dir.parent_path()) {
-        if (std::filesystem::exists(dir / "assets" / "popups.json", ec)) return dir / "assets";
-        if (dir == dir.root_path()) break;
-    }
-    throw std::runtime_error("the assets folder was not found; set VEXO_ASSETS");
-}
 
 // How many pages the app's page model holds a recording of, and how many of those stay compressed.
 std::pair<int, int> LoadedRecordings() {

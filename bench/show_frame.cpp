@@ -28,20 +28,8 @@
 
 namespace {
 
+using bench_support::AssetsPath;
 using bench_support::DataFolder;
-
-// The source tree's assets: $VEXO_ASSETS, or the first "assets" folder with a popups.json found
-// going up from this program's folder.
-std::filesystem::path AssetsPath() {
-    if (const char* env = std::getenv("VEXO_ASSETS")) return env;
-    std::error_code ec;
-    for (auto dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path(); !dir.empty();
-         dir = dir.parent_path()) {
-        if (std::filesystem::exists(dir / "assets" / "popups.json", ec)) return dir / "assets";
-        if (dir == dir.root_path()) break;
-    }
-    throw std::runtime_error("the assets folder was not found; set VEXO_ASSETS");
-}
 
 // The app in the show scene at 1280 x 720, past the tip, page 2 coloured in, captured and shown.
 struct ShownPage {
