@@ -89,10 +89,8 @@ void PicturePreviewPresenter::Saved(bool success, const std::string& path) {
     base::Log::Info(
         fmt::format("SaveImageToGallery => success: {0}, path: {1}", success ? "True" : "False", path));
     auto toast = helper::PopupHelper::ShowToastPopup(kToastSeconds);
-    if (!success) {
-        base::Log::Warning("PicturePreviewPresenter: the gallery did not keep the picture");
-        if (auto* popup = toast.Get()) SetToastMessage(*popup, SaveFailedTerm);
-    }
+    if (!success) base::Log::Warning("PicturePreviewPresenter: the gallery did not keep the picture");
+    if (auto* popup = toast.Get()) SetToastMessage(*popup, success ? SavedTerm : SaveFailedTerm);
     DestroyLater(std::move(_picture));
     _view->uiView->Hide();
     _presenter = nullptr;

@@ -24,7 +24,8 @@ namespace vexo::scene::show::presenter {
 // greeting card's picture and opens the card. The picture is destroyed 2 s after every answer.
 class PicturePreviewPresenter : public core::PresenterBase {
 public:
-    // The toast's message when the gallery could not keep the picture.
+    // The toast's message when the gallery kept the picture, and when it could not.
+    static constexpr const char* SavedTerm = "show/picture/saved";
     static constexpr const char* SaveFailedTerm = "show/picture/save-failed";
     // Seconds from an answer to the picture's destruction.
     static constexpr double PictureLifeSeconds = 2.0;

@@ -183,7 +183,7 @@ TEST(PicturePreview, SavesAreNamedByTheSecondKeptSideBySideAndARefusalIsNotShown
         EXPECT_GE(
             log.IndexOf(std::string("SaveImageToGallery => success: ") + (c.success ? "True" : "False")), 0);
         ASSERT_EQ(s.app.PopupCount("Toast"), 1);
-        EXPECT_EQ(s.PopupTerm("Toast"), c.success ? "popup/toast/message" : "show/picture/save-failed");
+        EXPECT_EQ(s.PopupTerm("Toast"), c.success ? "show/picture/saved" : "show/picture/save-failed");
         s.Wait(3);
         EXPECT_EQ(s.app.PopupCount("Toast"), 0) << "the toast hides by itself";
         EXPECT_TRUE(s.Hidden(kPreview));
