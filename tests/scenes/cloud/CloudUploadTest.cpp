@@ -322,8 +322,12 @@ TEST(CloudSceneUpload, LeavingTheSceneWhileTheUploadRunsStillEndsThePopup) {
     StartUpload(app);
     app.Run("scene Read");
     ASSERT_TRUE(SettleUpload(app));
-    // The upload may end before the scene change does: the server's answers come in real time.
-    for (int i = 0; i < 600 && !app.Engine().Scenes().GetSceneByName("Read"); ++i) app.Host().RunFrame();
+    // The upload may end before the scene change does (the server's answers come in real time):
+    // wait for the read scene and for the transition popup above the upload popup to go.
+    const auto changed = [&app] {
+        return app.Engine().Scenes().GetSceneByName("Read") && app.PopupCount("Transition") == 0;
+    };
+    for (int i = 0; i < 600 && !changed(); ++i) app.Host().RunFrame();
     EXPECT_NE(app.Engine().Scenes().GetSceneByName("Read"), nullptr);
     EXPECT_EQ(app.Engine().Scenes().GetSceneByName("Cloud"), nullptr);
     EXPECT_EQ(PopupTitle(app), "popup/upload/text/success");
