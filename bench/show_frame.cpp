@@ -73,14 +73,21 @@ struct ShownPage {
     }
 };
 
-void BM_ShowSceneFrameWithAModelShown(benchmark::State& state) {
-    std::optional<ShownPage> scene;
+// Makes the scene in place (it is not movable: the console holds its streams); false, with the
+// benchmark skipped and why, when it cannot be made.
+bool MakeShownPage(std::optional<ShownPage>& scene, benchmark::State& state) {
     try {
         scene.emplace();
+        return true;
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
-        return;
+        return false;
     }
+}
+
+void BM_ShowSceneFrameWithAModelShown(benchmark::State& state) {
+    std::optional<ShownPage> scene;
+    if (!MakeShownPage(scene, state)) return;
     if (!scene->ModelShown()) {
         state.SkipWithError("the page's model is not shown");
         return;
@@ -95,12 +102,7 @@ BENCHMARK(BM_ShowSceneFrameWithAModelShown)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowSceneScreenRender1280x720(benchmark::State& state) {
     std::optional<ShownPage> scene;
-    try {
-        scene.emplace();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    if (!MakeShownPage(scene, state)) return;
     auto& screen = render::Screen::Of(scene->Engine());
     if (!scene->ModelShown() || scene->Engine().GetScreen().Width() != 1280 ||
         scene->Engine().GetScreen().Height() != 720) {

@@ -24,4 +24,16 @@ struct Quad {
     std::optional<engine::Rect> clip;
 };
 
+// The quad of a UI graphic: its transform's world rectangle in its colour, faded by `alpha` and
+// clipped to `clip`, without a texture yet.
+inline Quad GraphicQuad(const engine::Transform& transform, glm::vec4 color, float alpha,
+                        const std::optional<engine::Rect>& clip) {
+    Quad quad;
+    quad.clip = clip;
+    quad.rect = transform.WorldRect();
+    quad.color = color;
+    quad.color.a *= alpha;
+    return quad;
+}
+
 }  // namespace render

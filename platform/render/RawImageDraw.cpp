@@ -14,11 +14,7 @@ namespace render {
 
 void DrawRawImage(const ui::RawImage& image, float alpha, const std::optional<engine::Rect>& clip,
                   Framebuffer& target) {
-    Quad quad;
-    quad.clip = clip;
-    quad.rect = image.GetTransform().WorldRect();
-    quad.color = image.Color();
-    quad.color.a *= alpha;
+    Quad quad = GraphicQuad(image.GetTransform(), image.Color(), alpha, clip);
     // Keeps the read-back picture of a render texture alive until the quad is drawn.
     std::shared_ptr<engine::Texture2D> readBack;
     const auto& texture = image.Texture();

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "render/Quad.h"
 #include "render/Rasterizer2D.h"
 #include "render/RawImageDraw.h"
 #include "render/TextRasterizer.h"
@@ -56,11 +57,7 @@ float GroupAlpha(const engine::SceneObject& object) {
 
 void DrawImage(const ui::Image& image, float alpha, const std::optional<engine::Rect>& clip,
                Framebuffer& target) {
-    Quad quad;
-    quad.clip = clip;
-    quad.rect = image.GetTransform().WorldRect();
-    quad.color = image.Color();
-    quad.color.a *= alpha;
+    Quad quad = GraphicQuad(image.GetTransform(), image.Color(), alpha, clip);
     if (const auto& sprite = image.Sprite(); sprite && sprite->IsAlive() && sprite->Texture()) {
         quad.texture = sprite->Texture().get();
         quad.source = sprite->Rect();

@@ -23,7 +23,7 @@ public:
     static constexpr int Width = 64;
     static constexpr int Height = 48;
 
-    RenderTestScene() : CanvasTestScene(Width, Height) {}
+    explicit RenderTestScene(int width = Width, int height = Height) : CanvasTestScene(width, height) {}
 
     render::Screen& Screen() { return render::Screen::Of(E()); }
 

@@ -8,11 +8,11 @@
 
 #include <glm/glm.hpp>
 
+#include "RenderTestScene.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "render/Framebuffer.h"
 #include "render/Screen.h"
-#include "support/CanvasTestScene.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -58,12 +58,12 @@ struct Ink {
 
 // A screen of 320 x 200 on a black background with a screen-sized canvas, for laying out texts
 // in screen pixels and reading back what they drew.
-class TextTestScene : public testing_support::CanvasTestScene {
+class TextTestScene : public RenderTestScene {
 public:
     static constexpr int Width = 320;
     static constexpr int Height = 200;
 
-    TextTestScene() : CanvasTestScene(Width, Height) { render::Screen::Of(E()).SetClearColor({0, 0, 0, 1}); }
+    TextTestScene() : RenderTestScene(Width, Height) { render::Screen::Of(E()).SetClearColor({0, 0, 0, 1}); }
 
     // A text under `parent` covering `rect` (pivot at its bottom left).
     static ui::Text& AddText(engine::SceneObject& parent, const std::string& name, engine::Rect rect,
@@ -72,18 +72,6 @@ public:
         label.SetFontSize(size);
         label.SetColor(color);
         return label;
-    }
-
-    static ui::Image& AddImage(engine::SceneObject& parent, const std::string& name, engine::Rect rect,
-                               glm::vec4 color) {
-        auto& image = AddRect(parent, name, rect).AddComponent<ui::Image>();
-        image.SetColor(color);
-        return image;
-    }
-
-    const render::Framebuffer& Draw() {
-        render::Screen::Of(E()).DrawNow();
-        return render::Screen::Of(E()).GetFramebuffer();
     }
 
     // What the last draw inked (every pixel that is not the black background) inside `area`
