@@ -14,17 +14,29 @@ void PopupPresenter::Initialize() {
     Disposables.Add(
         Signal->GetStream<signal::OpenPopupSignal>().Subscribe([this](const signal::OpenPopupSignal& s) {
             _view->SetContent(s.ContentType, s.Heart);
+            _open = true;
             _view->Show(false);
         }));
     Disposables.Add(_view->OnContinue().Subscribe([this](rx::Unit) {
+        if (!Answer()) return;
         _view->Hide(false);
         Signal->Fire(signal::CloseMiniGameSignal{true});
     }));
-    Disposables.Add(_view->OnNo().Subscribe([this](rx::Unit) { _view->Hide(false); }));
+    Disposables.Add(_view->OnNo().Subscribe([this](rx::Unit) {
+        if (!Answer()) return;
+        _view->Hide(false);
+    }));
     Disposables.Add(_view->OnYes().Subscribe([this](rx::Unit) {
+        if (!Answer()) return;
         _view->Hide(false);
         Signal->Fire(signal::CloseMiniGameSignal{false});
     }));
+}
+
+bool PopupPresenter::Answer() {
+    const bool open = _open;
+    _open = false;
+    return open;
 }
 
 }  // namespace vexo::scene::game::presenter

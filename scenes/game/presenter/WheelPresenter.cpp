@@ -42,6 +42,9 @@ void WheelPresenter::Initialize() {
     Disposables.Add(
         _view->OnHomeClick().Subscribe([this](rx::Unit) { Signal->Fire<signal::BackToHomeSignal>(); }));
     Disposables.Add(_view->OnPlayClick().Subscribe([this](rx::Unit) {
+        // A second tap while the ring runs or the panel hides would draw another slot than the one
+        // the light goes to.
+        if (!_view->CanPlay()) return;
         const int n = _model->GetSpinItemCount();
         _view->SpinWheel(n);
         _view->ShowScorePanel(false);

@@ -62,6 +62,12 @@ void WheelView::SpinWheel(int count) {
     wheelItem->Spin(count);
 }
 
+bool WheelView::CanPlay() const {
+    const auto* item = wheelItem.Get();
+    const auto* panel = playPanel.Get();
+    return item && !item->Running() && panel && panel->IsShown();
+}
+
 void WheelView::AddHeart(int index, int count) {
     rx::AddTo(rx::Timer(AddHeartDelaySeconds).Subscribe([this, index, count](long) {
         if (auto* panel = scorePanel.Get())

@@ -46,6 +46,8 @@ public:
     void ShowScorePanel(bool instantAction);
     void SetScoreText(int score);
     void SpinWheel(int count);
+    // Whether a play may start now: the ring rests and the play panel is not going away.
+    bool CanPlay() const;
     // After 0.6 s, pays `count` hearts between slot `index` and the counter.
     void AddHeart(int index, int count);
     void ShowGlow();

@@ -9,7 +9,10 @@
 
 #include "scenes/game/GameSceneSupport.h"
 #include "scenes/game/installers/GameSettingsInstaller.h"
+#include "scenes/game/signal/GameSignals.h"
+#include "scenes/game/view/ContentType.h"
 #include "scenes/game/view/component/miniGame/MemoryGame.h"
+#include "scenes/game/view/component/wheel/WheelItem.h"
 #include "shell/project/so/SettingsAsset.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -113,6 +116,103 @@ TEST(TurnFlow, ASeededGamePlaysToItsEndAndReplaysTheSameSpins) {
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_FALSE(runs[0].empty());
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+// A child's double tap: the second tap lands while the first one's popup hides or the ring runs.
+TEST(TurnFlow, ADoubleTapOnContinuePaysTheHeartsOnce) {
+    AppHarness app;
+    OpenGame(app, 5);
+    app.Run("tap Game/Canvas/StartView/StartButton");
+    app.Run("wait 1");
+    // Spin until a hearts slot opens its popup; the other turns are played out.
+    for (int turn = 0; turn < 20; ++turn) {
+        app.Run("tap " + Path("/PlayPanel/PlayButton"));
+        ASSERT_TRUE(StepUntil(
+            app,
+            [&] { return Visible(app, std::string(kPopups)) || Visible(app, "Game/Canvas/MiniGameView"); },
+            10));
+        if (Model(app)->CurrentItem().type == Item::MiniGameType::None) break;
+        app.Run("tap Game/Canvas/MiniGameView/CloseButton");
+        app.Run("wait 0.4");
+        app.Run(std::string("tap ") + kPopups + "/Exit/Yes");
+        app.Run("wait 1");
+    }
+    const Item item = Model(app)->CurrentItem();
+    ASSERT_EQ(item.type, Item::MiniGameType::None);
+    const int before = Model(app)->Score;
+    const int paid = Model(app)->ClampScore();
+    const std::string popup = std::string(kPopups) + (item.score < 0 ? "/Unlucky" : "/Lucky");
+    ASSERT_TRUE(StepUntil(
+        app, [&] { return Visible(app, popup); }, 2));
+    int closes = 0;
+    auto counting = Bus(app)->GetStream<vexo::scene::game::signal::CloseMiniGameSignal>().Subscribe(
+        [&](const vexo::scene::game::signal::CloseMiniGameSignal&) { ++closes; });
+    LogCapture log;
+    app.Run("tap " + popup + "/Continue");
+    app.Run("tap " + popup + "/Continue");
+    ASSERT_TRUE(StepUntil(
+        app, [&] { return Visible(app, Path("/PlayPanel")); }, 15));
+    app.Run("wait 3");
+    counting.Dispose();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(log.Count("add heart completed"), 1);
+    EXPECT_EQ(Lines(log, "SCORE:"), std::vector<std::string>{"SCORE:" + std::to_string(before + paid)});
+    EXPECT_EQ(Model(app)->Score, before + paid);
+}
+
+// Each opening of a popup takes one answer; the next opening takes one again.
+TEST(TurnFlow, TheExitPopupsYesAndNoActOncePerOpening) {
+    namespace signal = vexo::scene::game::signal;
+    using vexo::scene::game::view::ContentType;
+    struct Case {
+        const char* name;
+        std::vector<const char*> taps;
+        int closes;
+    };
+    const std::vector<Case> cases{
+        {"Yes twice", {"Yes", "Yes"}, 1},
+        {"No, then Yes while it hides", {"No", "Yes"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness app;
+        OpenGame(app);
+        int closes = 0;
+        auto counting = Bus(app)->GetStream<signal::CloseMiniGameSignal>().Subscribe(
+            [&](const signal::CloseMiniGameSignal& s) {
+                EXPECT_FALSE(s.AddScore);
+                ++closes;
+            });
+        Bus(app)->Fire(signal::OpenPopupSignal{ContentType::Exit, -1});
+        app.Run("wait 0.5");
+        for (const char* tap : c.taps) app.Run(std::string("tap ") + kPopups + "/Exit/" + tap);
+        app.Run("wait 1");
+        EXPECT_EQ(closes, c.closes);
+        // Opened again, the popup answers again.
+        Bus(app)->Fire(signal::OpenPopupSignal{ContentType::Exit, -1});
+        app.Run("wait 0.5");
+        app.Run(std::string("tap ") + kPopups + "/Exit/Yes");
+        app.Run("wait 1");
+        EXPECT_EQ(closes, c.closes + 1);
+        counting.Dispose();
+    }
+}
+
+// The light lands on the slot the game opens, however often Play is tapped while it runs.
+TEST(TurnFlow, ADoubleTapOnPlayDrawsOneSlot) {
+    AppHarness app;
+    OpenGame(app, 5);
+    app.Run("tap Game/Canvas/StartView/StartButton");
+    app.Run("wait 1");
+    LogCapture log;
+    app.Run("tap " + Path("/PlayPanel/PlayButton"));
+    app.Run("tap " + Path("/PlayPanel/PlayButton"));
+    ASSERT_TRUE(StepUntil(
+        app, [&] { return Visible(app, std::string(kPopups)) || Visible(app, "Game/Canvas/MiniGameView"); },
+        10));
+    EXPECT_EQ(Lines(log, "id:").size(), 1u);
+    const auto& ring = Get<vexo::scene::game::view::component::wheel::WheelItem>(app, Path("/Wheel/Ring"));
+    EXPECT_EQ(ring.Index() % ring.LightCount(), Model(app)->CurrentItem().id);
 }
 
 TEST(TurnFlow, ASlotTypeOutsideTheThreeIsAnErrorAndOpensNothing) {
