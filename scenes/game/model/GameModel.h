@@ -34,7 +34,7 @@ public:
         std::vector<std::string> groupB;
     };
 
-    // An AR picture quiz: a found target whose name contains one of the answers is right.
+    // An AR picture quiz: a found target whose whole name is one of the answers is right.
     struct ArGameData {
         enum class ArGameType { ListenGame = 0, GroupGame = 1, ShapeGame = 2 };
         int id = 0;

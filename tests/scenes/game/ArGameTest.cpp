@@ -82,16 +82,18 @@ TEST(ArGame, TheSceneKeepsTheCameraOffUntilAQuizOpensAndClosingSwitchesItOff) {
     EXPECT_FALSE(rig.CameraOn());
 }
 
-// An answer is right when it lies anywhere in the target's name, letter for letter.
-TEST(ArGame, ATargetIsRightWhenItsNameHoldsAnAnswerWithCaseSignificant) {
+// An answer is right when it is the target's whole name, letter for letter: the quiz that asks for
+// page 3 takes neither page 30 nor page 31.
+TEST(ArGame, ATargetIsRightWhenItsWholeNameIsAnAnswerWithCaseSignificant) {
     struct Case {
         std::vector<std::string> answers;
         const char* target;
         bool right;
     };
     const std::vector<Case> cases{
-        {{"page-3"}, "page-3", true},  {{"age-3"}, "page-3", true},   {{"nope", "card"}, "card-1", true},
-        {{"Page-3"}, "page-3", false}, {{"page-3"}, "page-5", false},
+        {{"page-3"}, "page-3", true},   {{"nope", "card-1"}, "card-1", true}, {{"page-3"}, "page-30", false},
+        {{"page-3"}, "page-31", false}, {{"age-3"}, "page-3", false},         {{"card"}, "card-1", false},
+        {{"Page-3"}, "page-3", false},  {{"page-3"}, "page-5", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
@@ -132,12 +134,26 @@ TEST(ArGame, AWrongTargetSlidesThePanelInAndItsLossSlidesItOutSoTheQuizWaitsAgai
     rig.app.Run("wait 1");
     EXPECT_NEAR(rig.FeedbackY(), shownY, 1.0f);
     EXPECT_TRUE(log.Contains("False"));
-    // While the panel is in, another target changes nothing.
-    rig.app.Run("ar remove page-5");
+    // While the panel is in, another target changes nothing, even the right one: it is heard,
+    // not judged. (It is forced tracked beside page-5, which the one-target hint would hide.)
+    rig.app.Run("ar place page-3 shift 0.3 0");
+    rig.app.Run("ar status page-3 tracked");
+    ASSERT_TRUE(StepUntil(
+        rig.app, [&] { return !rig.found.empty() && rig.found.back() == "page-3"; }, 1));
+    rig.app.Run("wait 3");
+    EXPECT_TRUE(rig.completed.empty());
+    EXPECT_TRUE(rig.Quiz().HasFeedback());
+    EXPECT_TRUE(rig.Ar().Tracker().IsActive());
+    EXPECT_NEAR(rig.FeedbackY(), shownY, 1.0f);
+    EXPECT_EQ(log.Count("False"), 1);
+    // Losing any target slides the panel out.
+    rig.app.Run("ar remove page-3");
     rig.app.Run("wait 1");
     EXPECT_FLOAT_EQ(rig.FeedbackY(), rig.Quiz().FeedbackOutY());
     EXPECT_TRUE(log.Contains("True"));
     EXPECT_FALSE(rig.Quiz().HasFeedback());
+    rig.app.Run("ar remove page-5");
+    rig.app.Run("wait 1");
     // The same wrong page is judged again, then the right one completes.
     rig.Place("page-5");
     rig.app.Run("wait 1");

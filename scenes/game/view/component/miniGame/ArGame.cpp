@@ -109,8 +109,9 @@ void ArGame::StartGame() {
 
 void ArGame::OnFound(const std::string& target) {
     _currentTarget = target;
-    const bool right = std::ranges::any_of(
-        _answers, [&](const std::string& answer) { return target.find(answer) != std::string::npos; });
+    // The whole name: an answer "page-3" must not take "page-30" or "page-31".
+    const bool right =
+        std::ranges::any_of(_answers, [&](const std::string& answer) { return target == answer; });
     if (right) {
         _ar.Tracker().Stop();
         rx::Timer(RightDelaySeconds)

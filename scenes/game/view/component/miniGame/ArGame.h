@@ -19,7 +19,7 @@ class ImageTargetManager;
 namespace vexo::scene::game::view::component::miniGame {
 
 // The AR picture quiz: it shows a question and switches the AR camera on; the child answers by
-// pointing the camera at the right picture of the book. A found target whose name contains one
+// pointing the camera at the right picture of the book. A found target whose whole name is one
 // of the answers sends the game event "GameCompleted" from the quiz's object 2 s later; a wrong
 // one slides the "Feedback" panel up from below the screen until some target is lost. The wait
 // before "GameCompleted" ends with StopGame.
