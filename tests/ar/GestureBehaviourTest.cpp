@@ -193,10 +193,34 @@ TEST(GestureBehaviour, WhileOnOnlyTheTouchBoxAndTheResetCandleTakeTouches) {
 TEST(GestureBehaviour, DisabledItNeitherSmoothsNorObeys) {
     GestureScene s;
     s.gestures->SetEnabled(false);
+    // No smoothing: a pose set from outside stays although the target is elsewhere.
     s.model->GetTransform().SetLocalScale(glm::vec3(3));
     s.gestures->ResetAll(false);
     s.Frames(10);
     EXPECT_FLOAT_EQ(s.ScaleX(), 3);
+    // No gestures: a pinch, a pan, a long press and a double tap set no target.
+    s.Pinch(1.5f);
+    s.Up(2, {790, 300});
+    s.Up(1, {400, 300});
+    s.Down(1, {100, 100});
+    s.Move(1, {170, 100});
+    s.Move(1, {180, 100});
+    s.Up(1, {180, 100});
+    s.Down(1, {640, 360});
+    s.Frames(40);
+    s.Move(1, {740, 360});
+    s.Up(1, {740, 360});
+    s.model->GetTransform().SetLocalScale(glm::vec3(3));
+    s.Down(3, {500, 500});
+    s.Up(3, {500, 500});
+    s.Down(3, {500, 500});
+    s.Up(3, {500, 500});
+    EXPECT_EQ(s.gestures->TargetScale(), s.gestures->DefaultScale());
+    EXPECT_EQ(s.gestures->TargetPosition(), s.gestures->DefaultPosition());
+    EXPECT_FLOAT_EQ(std::abs(glm::dot(s.gestures->TargetRotation(), s.gestures->DefaultRotation())), 1);
+    s.Frames(10);
+    EXPECT_FLOAT_EQ(s.ScaleX(), 3);
+    EXPECT_EQ(s.model->GetTransform().LocalPosition(), glm::vec3(0, 0, 2));
 }
 
 }  // namespace
