@@ -123,7 +123,8 @@ TEST(CakeEffect, TheMusicTogglesWithItsAnimations) {
             rig.Fire(s);
             rig.scene.t.Step(2);
         }
-        rig.scene.Seconds(1);
+        // Longer than the tune (4.9 s): the music goes on until it is stopped.
+        rig.scene.Seconds(11);
         EXPECT_EQ(ui::SoundManager::Instance().IsPlaying("Effect", "Birthday"), c.plays);
         EXPECT_EQ(rig.View().HasMusic(), c.plays);
         ASSERT_EQ(rig.View().musics.size(), 2u);
