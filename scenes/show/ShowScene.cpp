@@ -31,6 +31,7 @@
 #include "shell/core/SceneContext.h"
 #include "tracking/ArCamera.h"
 #include "ui/Image.h"
+#include "ui/PhysicsRaycaster.h"
 #include "ui/UIButton.h"
 #include "ui/UIView.h"
 
@@ -83,6 +84,9 @@ ArCameraParts BuildArCamera(engine::Scene& scene) {
     // Made by the AR camera as it woke.
     auto* video = cameraObject.GetComponent<engine::Camera>();
     if (!video) throw std::logic_error("the AR camera made no camera");
+    // Lets a tap that no UI element takes reach the models through the camera: their click
+    // components hear it.
+    cameraObject.AddComponent<ui::PhysicsRaycaster>();
     return {*video, cameraObject.CreateChild("EscapeContainer")};
 }
 
