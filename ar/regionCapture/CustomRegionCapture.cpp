@@ -190,10 +190,12 @@ void CustomRegionCapture::SetImageTarget(tracking::ImageTarget* target) {
     if (!target) throw std::invalid_argument("the capture plane needs an image target");
     _imageTarget = target;
     const glm::vec2 size = target->Size();
-    if (size.x >= size.y)
+    if (size.x >= size.y) {
         GetTransform().SetLocalScale({0.1f * size.x, 1, 0.1f * size.y});
-    else
-        GetTransform().SetLocalScale({0.1f * size.y, 1, 0.1f * size.x});
+        return;
+    }
+    GetTransform().SetLocalScale({0.1f * size.y, 1, 0.1f * size.x});
+    GetTransform().SetLocalEulerAngles({0, PortraitTurnDegrees, 0});
 }
 
 void CustomRegionCapture::SaveTexture(std::filesystem::path path, TextureCallback callback) {

@@ -42,7 +42,15 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Keeps the target and sizes the plane to it, its long side along the plane's x axis.
+    // The turn about its y axis (degrees) of the plane of a portrait target: its x axis then runs
+    // along the target's +z (its height), its z axis along the target's -x.
+    static constexpr float PortraitTurnDegrees = -90;
+
+    // Keeps the target and sizes the plane to it, its long side along the plane's x axis. A
+    // portrait target (taller than wide; the engine lays its height along its z axis) also turns
+    // the plane by PortraitTurnDegrees, so that the long side lies along the target's height: the
+    // capture holds the whole target turned a quarter, its bottom edge at the capture's left and
+    // its left edge at the top, with the long side's 1024 pixels as for any target.
     void SetImageTarget(tracking::ImageTarget* target);
     // Captures at the end of the frame, writes the JPEG to `path` and hands the texture on.
     // Throws std::logic_error when the plane was never initialised.

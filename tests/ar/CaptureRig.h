@@ -221,6 +221,22 @@ inline std::shared_ptr<engine::Texture2D> Resampled(const engine::Texture2D& pic
     return out;
 }
 
+// `picture` of a portrait target as the capture holds it: turned a quarter, the target's height
+// along the capture's width from its bottom edge at the left, its left edge at the top.
+inline std::shared_ptr<engine::Texture2D> ResampledTurned(const engine::Texture2D& picture, int width,
+                                                          int height) {
+    auto out = engine::Texture2D::Create(width, height, engine::TextureFormat::RGB24, false);
+    std::vector<glm::vec4> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(
+                picture.GetPixelBilinear(1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(height),
+                                         (static_cast<float>(x) + 0.5f) / static_cast<float>(width)));
+    out->SetPixels(pixels);
+    return out;
+}
+
 // The picture of a page of the book, from the assets.
 inline std::shared_ptr<engine::Texture2D> BookPicture(const std::string& name) {
     auto texture = engine::Texture2D::Create(2, 2);

@@ -40,3 +40,23 @@ TEST(RegionCaptureQuality, GivesBackWhatIsPrintedFaceOnAndTurned) {
         RecordProperty(c.what, std::to_string(psnr));
     }
 }
+
+// A card stands upright (0.085 by 0.12 m): the capture turns with it and holds the whole card,
+// 1024 pixels along its height, as sharp as a page.
+TEST(RegionCaptureQuality, GivesBackAPortraitCardWholeAndTurned) {
+    auto card = capture_test::BookPicture("card-1");
+    ASSERT_TRUE(card);
+    CaptureRig rig(1280, 720, {0.085f, 0.12f});
+    rig.ShowPicture(card);
+    rig.Place(0.35f, 0);
+    rig.MakePlane();
+    rig.t.Step();
+    const auto captured = rig.Capture();
+    ASSERT_TRUE(captured);
+    EXPECT_EQ(captured->Width(), 1024);
+    EXPECT_EQ(captured->Height(), 725);
+    const auto expected = capture_test::ResampledTurned(*card, captured->Width(), captured->Height());
+    const double psnr = capture_test::Psnr(*captured, *expected);
+    EXPECT_GE(psnr, 30);
+    RecordProperty("card, face-on", std::to_string(psnr));
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "CaptureRig.h"
 #include "ar/regionCapture/CustomVuforiaDeviceOrientation.h"
@@ -20,17 +23,24 @@ TEST(RegionCapture, SizesThePlaneAndItsTextureFromTheTarget) {
         glm::vec3 planeScale;
         float orthographicSize;
         int width, height;
+        float turn;  // degrees about the plane's y axis: a portrait target's long side is its height
     };
     const std::vector<Case> cases = {
-        {{0.28f, 0.2f}, {0.028f, 1, 0.02f}, 0.1f, 1024, 731},
-        {{0.2f, 0.28f}, {0.028f, 1, 0.02f}, 0.1f, 1024, 731},
-        {{0.24f, 0.24f}, {0.024f, 1, 0.024f}, 0.12f, 1024, 1024},
+        {{0.28f, 0.2f}, {0.028f, 1, 0.02f}, 0.1f, 1024, 731, 0},
+        {{0.2f, 0.28f}, {0.028f, 1, 0.02f}, 0.1f, 1024, 731, -90},
+        {{0.085f, 0.12f}, {0.012f, 1, 0.0085f}, 0.0425f, 1024, 725, -90},
+        {{0.24f, 0.24f}, {0.024f, 1, 0.024f}, 0.12f, 1024, 1024, 0},
     };
     for (const auto& c : cases) {
         CaptureRig rig(1280, 720, c.target);
         rig.MakePlane();
         const glm::vec3 scale = rig.plane->GetTransform().LocalScale();
         EXPECT_NEAR(glm::length(scale - c.planeScale), 0, 1e-6f) << c.target.x << "x" << c.target.y;
+        const glm::quat turn = glm::angleAxis(glm::radians(c.turn), glm::vec3(0, 1, 0));
+        EXPECT_NEAR(std::abs(glm::dot(rig.plane->GetTransform().LocalRotation(), turn)), 1, 1e-6f);
+        // The plane's long side (its x axis) along the target's longer side.
+        const glm::vec3 along = rig.plane->GetTransform().LocalRotation() * glm::vec3(1, 0, 0);
+        EXPECT_NEAR(std::abs(c.target.x >= c.target.y ? along.x : along.z), 1, 1e-6f);
         rig.t.Step();  // the render texture is made at the end of the camera's first frame
         ASSERT_TRUE(rig.rtCamera->OutputTexture());
         EXPECT_EQ(rig.rtCamera->OutputTexture()->Width(), c.width);

@@ -61,6 +61,20 @@ double RedShare(AppHarness& app, glm::vec2 centre, int half) {
     return all ? static_cast<double>(red) / all : -1;
 }
 
+// A child's colouring of a card: a red band across the top sixth of it, the rest as printed.
+std::shared_ptr<const codec::Image> RedTopBand(const codec::Image& print) {
+    auto painted = std::make_shared<codec::Image>(print);
+    const int bpp = codec::BytesPerPixel(painted->format);
+    for (int y = 0; y < painted->height / 6; ++y)
+        for (int x = 0; x < painted->width; ++x) {
+            auto* p = &painted->pixels[static_cast<std::size_t>((y * painted->width + x) * bpp)];
+            p[0] = 225;
+            p[1] = 30;
+            p[2] = 40;
+        }
+    return painted;
+}
+
 TEST(ColoursOnScreen, TheCapturedModelShowsThePaintedColoursWhereItStands) {
     ShowRig rig;
     const auto print = Printed("page-2");
@@ -91,6 +105,48 @@ TEST(ColoursOnScreen, TheCapturedModelShowsThePaintedColoursWhereItStands) {
     RecordProperty("red_share_print", std::to_string(without));
     EXPECT_GE(without, 0);
     EXPECT_LT(without, 0.02);
+}
+
+// A card stands upright: its model wears the whole card as it was painted, the top band along the
+// model's top edge and none of it in the middle (read across, the band would fall off the model
+// and the table would show at its sides).
+TEST(ColoursOnScreen, ACardModelWearsTheWholeCardUprightAsPainted) {
+    ShowRig rig;
+    const auto print = Printed("card-2");
+    ASSERT_TRUE(print);
+    auto& book = tracking::PrintedBook::Of(rig.app.Host().Device());
+    book.Paint("card-2", RedTopBand(*print));
+    rig.Capture("card-2", "distance 0.25");
+    book.Paint("card-2", print);
+    rig.app.Run("frames 3");
+
+    auto* card = rig.Holder("card-2").Model()->Find("Model/Figure/Card");
+    ASSERT_NE(card, nullptr);
+    auto* camera = Find(rig.app, "Show/ARCamera").GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    // The card model's top face is 0.075 by 0.108 (x by z) and 0.003 above its node.
+    auto onScreen = [&](float x, float z) {
+        const glm::vec3 at = camera->WorldToScreenPoint(card->GetTransform().TransformPoint({x, 0.003f, z}));
+        return glm::vec2(at.x, at.y);
+    };
+    struct Probe {
+        const char* where;
+        glm::vec2 at;  // on the face, in metres from its middle
+        bool red;
+    };
+    const Probe probes[] = {
+        {"top edge, middle", {0, 0.047f}, true},     {"top edge, left", {-0.025f, 0.047f}, true},
+        {"top edge, right", {0.025f, 0.047f}, true}, {"middle", {0, 0}, false},
+        {"bottom edge", {0, -0.047f}, false},
+    };
+    for (const Probe& p : probes) {
+        const double share = RedShare(rig.app, onScreen(p.at.x, p.at.y), 4);
+        RecordProperty(p.where, std::to_string(share));
+        if (p.red)
+            EXPECT_GT(share, 0.8) << p.where;
+        else
+            EXPECT_LT(share, 0.05) << p.where;
+    }
 }
 
 }  // namespace
