@@ -14,7 +14,8 @@ namespace {
 
 using namespace vexo::core;
 
-// Every sound the code names is in the app's sound databases; the music loops, the effects do not.
+// Every sound the code names is in the app's sound databases; the music loops, and so does the
+// cake's birthday music, played as an effect until it is stopped; the other effects do not.
 TEST(SoundAssets, EverySoundTheCodeNamesPlays) {
     struct Case {
         const char* database;
@@ -26,7 +27,7 @@ TEST(SoundAssets, EverySoundTheCodeNamesPlays) {
         {SoundData::Music, Music::GreetingCardMusic, true}, {SoundData::Music, Music::CakeMusic, true},
         {SoundData::Effect, Effect::ButtonClick, false},    {SoundData::Effect, Effect::FeedbackRight, false},
         {SoundData::Effect, Effect::FeedbackWrong, false},  {SoundData::Effect, Effect::PullGun, false},
-        {SoundData::Effect, Effect::Ribbon, false},         {SoundData::Effect, Effect::Birthday, false},
+        {SoundData::Effect, Effect::Ribbon, false},         {SoundData::Effect, Effect::Birthday, true},
     };
     testing_support::TestEngine t;
     testing_support::LogCapture log;
