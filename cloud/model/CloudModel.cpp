@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -16,6 +18,7 @@
 #include "base/Log.h"
 #include "cloud/service/CloudService.h"
 #include "cloud/service/ConnectionError.h"
+#include "cloud/service/ServerError.h"
 #include "media/helper/FileHelper.h"
 #include "rx/Subject.h"
 #include "shell/project/model/UserModel.h"
@@ -51,7 +54,22 @@ namespace {
 
 using UploadFile = std::pair<std::string, base::Bytes>;
 
-// Every entry of `folder` whose name matches `pattern` and that is not a folder, by name.
+// The number of the page a file holds: the first run of digits of its name without the
+// extension; nullopt when there is none or it is out of range.
+std::optional<long long> PageNumber(const std::filesystem::path& file) {
+    const std::string stem = file.stem().string();
+    const auto first = stem.find_first_of("0123456789");
+    if (first == std::string::npos) return std::nullopt;
+    long long page = 0;
+    for (auto i = first; i < stem.size() && stem[i] >= '0' && stem[i] <= '9'; ++i) {
+        page = page * 10 + (stem[i] - '0');
+        if (page > 1'000'000'000) return std::nullopt;
+    }
+    return page;
+}
+
+// Every entry of `folder` whose name matches `pattern` and that is not a folder, in page order
+// (page-4 before page-13); files of one page, and any without a page number, after them by name.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
                                              const std::string& pattern) {
     std::vector<std::filesystem::path> files;
@@ -63,7 +81,13 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
         if (base::Files::WildcardMatch(pattern, it->path().filename().string())) files.push_back(it->path());
     }
     if (ec) throw std::runtime_error("the folder " + folder.string() + " cannot be listed: " + ec.message());
-    std::sort(files.begin(), files.end());
+    const auto key = [](const std::filesystem::path& file) {
+        const auto page = PageNumber(file);
+        return std::tuple(!page.has_value(), page.value_or(0), file);
+    };
+    std::sort(
+        files.begin(), files.end(),
+        [&key](const std::filesystem::path& a, const std::filesystem::path& b) { return key(a) < key(b); });
     return files;
 }
 
@@ -132,14 +156,45 @@ tasks::Task<void> ParallelUploadFiles(std::vector<tasks::Task<ResponseData>> req
     }
 }
 
-tasks::Task<void> LoginFlow(std::shared_ptr<CloudModel::State> state) {
-    const auto progress = state->ProgressHandler();
-    std::optional<UserData> user;
-    std::optional<CloudModel::LoginMessage> failure;
+// The failure a login reports for the error that ended it (logged unless it is a time-out).
+// `atToken`: the error came from the token request.
+CloudModel::LoginMessage LoginFailureOf(const std::exception_ptr& error, bool atToken) {
+    using Message = CloudModel::LoginMessage;
     try {
-        auto token =
-            CloudService::Token(state->userModel->UserAccount(), state->userModel->UserPassword(), progress);
+        std::rethrow_exception(error);
+    } catch (const tasks::TimeoutError&) {
+        return Message::Timeout;
+    } catch (const service::ConnectionError& e) {
+        base::Log::Info(e.what());
+        return Message::Unconnected;
+    } catch (const service::HttpStatusError& e) {
+        base::Log::Info(e.what());
+        // The token endpoint refuses an account or password with 400 ("invalid_grant") or 401.
+        const bool refused = atToken && (e.Status() == 400 || e.Status() == 401);
+        return refused ? Message::BadCredentials : Message::Unknown;
+    } catch (const service::TaskError& e) {
+        base::Log::Info(e.what());
+        return Message::BadCredentials;
+    } catch (const std::exception& e) {
+        base::Log::Info(e.what());
+        return Message::Unknown;
+    }
+}
+
+// `typed`: the account and password to log in with, stored once the login succeeded; without
+// it, the stored ones.
+tasks::Task<void> LoginFlow(std::shared_ptr<CloudModel::State> state,
+                            std::optional<std::pair<std::string, std::string>> typed) {
+    const auto progress = state->ProgressHandler();
+    const std::string account = typed ? typed->first : state->userModel->UserAccount();
+    const std::string password = typed ? typed->second : state->userModel->UserPassword();
+    std::optional<UserData> user;
+    std::exception_ptr error;
+    bool atToken = true;
+    try {
+        auto token = CloudService::Token(account, password, progress);
         state->tokenData = co_await std::move(token);
+        atToken = false;
         const std::string accessToken = state->tokenData.AccessToken;
         const std::string refreshToken = state->tokenData.RefreshToken;
         auto autoLogin = CloudService::AutoLogin(accessToken, refreshToken, progress);
@@ -148,19 +203,18 @@ tasks::Task<void> LoginFlow(std::shared_ptr<CloudModel::State> state) {
             CloudService::GetUser(accessToken, refreshToken, state->userModel->ProductNumber(), progress);
         const ResponseData reply = co_await std::move(getUser);
         user = UserData::FromJson(reply.Data);
-    } catch (const tasks::TimeoutError&) {
-        failure = CloudModel::LoginMessage::Timeout;
-    } catch (const service::ConnectionError& e) {
-        base::Log::Info(e.what());
-        failure = CloudModel::LoginMessage::Unconnected;
-    } catch (const std::exception& e) {
-        base::Log::Info(e.what());
-        failure = CloudModel::LoginMessage::BadCredentials;
+    } catch (...) {
+        error = std::current_exception();
     }
-    if (user)
-        state->loginSuccess.OnNext(*user);
-    else
-        state->loginFailure.OnNext(failure.value_or(CloudModel::LoginMessage::BadCredentials));
+    if (!user) {
+        state->loginFailure.OnNext(LoginFailureOf(error, atToken));
+        co_return;
+    }
+    if (typed) {
+        state->userModel->SetUserAccount(account);
+        state->userModel->SetUserPassword(password);
+    }
+    state->loginSuccess.OnNext(*user);
 }
 
 tasks::Task<void> UploadFlow(std::shared_ptr<CloudModel::State> state) {
@@ -247,7 +301,11 @@ rx::Observable<std::pair<int, int>> CloudModel::OnCount() const {
 }
 
 tasks::Task<void> CloudModel::Login() {
-    return LoginFlow(_state);
+    return LoginFlow(_state, std::nullopt);
+}
+
+tasks::Task<void> CloudModel::Login(std::string account, std::string password) {
+    return LoginFlow(_state, std::pair{std::move(account), std::move(password)});
 }
 
 void CloudModel::Logout() {
@@ -261,21 +319,13 @@ tasks::Task<void> CloudModel::Upload() {
 
 std::string CloudModel::FixFileName(const std::string& path) {
     const std::filesystem::path file(path);
-    const std::string stem = file.stem().string();
-    const auto first = stem.find_first_of("0123456789");
-    if (first == std::string::npos)
-        throw std::runtime_error("the file name \"" + file.filename().string() + "\" has no page number");
-    const auto last = stem.find_first_not_of("0123456789", first);
-    const std::string digits =
-        stem.substr(first, last == std::string::npos ? std::string::npos : last - first);
-    long long page = 0;
-    for (const char c : digits) {
-        page = page * 10 + (c - '0');
-        if (page > 1'000'000'000)
-            throw std::runtime_error("the file name \"" + file.filename().string() +
-                                     "\" has a page number out of range");
+    const auto page = PageNumber(file);
+    if (!page) {
+        const bool digits = file.stem().string().find_first_of("0123456789") != std::string::npos;
+        throw std::runtime_error("the file name \"" + file.filename().string() +
+                                 (digits ? "\" has a page number out of range" : "\" has no page number"));
     }
-    return fmt::format("page-{0}", page + 1) + file.extension().string();
+    return fmt::format("page-{0}", *page + 1) + file.extension().string();
 }
 
 const char* ToString(CloudModel::LoginMessage message) {

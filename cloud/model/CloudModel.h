@@ -36,11 +36,19 @@ public:
     // (files done, files to upload): (0, total) once the files are collected, then one per file.
     rx::Observable<std::pair<int, int>> OnCount() const;
 
-    // Ends with exactly one event on OnLoginSuccess or OnLoginFailure (Timeout for a time-out,
-    // Unconnected for a request that failed in transport, BadCredentials for any other failure,
-    // whose text is logged, as the transport's is); never raises.
+    // Logs in with the stored account and password. Ends with exactly one event on
+    // OnLoginSuccess or OnLoginFailure; never raises. The failures: Timeout for a time-out,
+    // Unconnected for a request that failed in transport, BadCredentials only when the server
+    // itself refused the login (the token endpoint answered 400 or 401, or a task answered with
+    // an "err" other than "0"), Unknown for any other failure of the server (another HTTP error
+    // status, a reply that cannot be read). The text of every failure but a time-out is logged.
     tasks::Task<void> Login();
-    // Clears the stored account, passwords, lock settings and book name; no server request.
+    // Logs in with an account and password that are not stored yet (typed into the login form):
+    // they are stored only once the login has succeeded, just before OnLoginSuccess, so a login
+    // that fails leaves the stored login as it was.
+    tasks::Task<void> Login(std::string account, std::string password);
+    // Clears the stored account, its password and the book name; no server request. The child
+    // lock belongs to the device and stays as it is.
     void Logout();
     // Ends with exactly one event on OnUploadSuccess (the work's address) or OnUploadFailure (the
     // error's text, also logged): a file that cannot be collected, or any failure of a request,

@@ -13,6 +13,7 @@
 #include "cloud/service/ConnectionError.h"
 #include "cloud/service/RequestProgress.h"
 #include "cloud/service/ResponseLog.h"
+#include "cloud/service/ServerError.h"
 #include "engine/Engine.h"
 #include "tasks/Timeout.h"
 #include "web/EngineWebClient.h"
@@ -67,9 +68,12 @@ web::Request JsonPut(std::string url, const std::string& accessToken, const nloh
     return request;
 }
 
-// A failed response as the error it raises: the transport's failures as ConnectionError.
+// A failed response as the error it raises: the transport's failures as ConnectionError, an
+// HTTP error status as HttpStatusError.
 [[noreturn]] void ThrowFailure(const web::Response& response) {
     if (response.result == web::Result::ConnectionError) throw ConnectionError(response.error);
+    if (response.result == web::Result::ProtocolError)
+        throw HttpStatusError(response.error, response.responseCode);
     throw std::runtime_error(response.error);
 }
 
@@ -237,7 +241,7 @@ ResponseData CloudService::AnalyzeResponseData(const web::Response& request) {
     ResponseData data;
     data.Err = json::Text(reply, "err");
     data.Msg = json::Text(reply, "msg");
-    if (data.Err != "0") throw std::runtime_error("err:" + data.Err + ", msg:" + data.Msg);
+    if (data.Err != "0") throw TaskError("err:" + data.Err + ", msg:" + data.Msg, data.Err);
     const auto member = reply.find("data");
     if (member != reply.end() && !member->is_null()) {
         if (!member->is_object()) throw std::runtime_error("the reply's \"data\" is not an object");

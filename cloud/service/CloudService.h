@@ -20,9 +20,10 @@ namespace vexo::project::service {
 // Every request runs under a 300-second time-out on the engine's frame clock; when it expires
 // the operation fails with tasks::TimeoutError, and the request runs on unobserved. Any other
 // failure is an error raised to the caller: the transport's error text for a failed transport
-// or an HTTP error status, "err:<err>, msg:<msg>" for a task reply whose "err" is not "0", the
-// JSON reader's error for a body that is not JSON, tasks::OperationCanceledError for a cancelled
-// upload. Passwords, the client secret and tokens never reach the log. Main thread only.
+// (ConnectionError) or an HTTP error status (HttpStatusError), "err:<err>, msg:<msg>" for a task
+// reply whose "err" is not "0" (TaskError), the JSON reader's error for a body that is not JSON,
+// tasks::OperationCanceledError for a cancelled upload. Passwords, the client secret and tokens
+// never reach the log. Main thread only.
 class CloudService {
 public:
     // One server region, a value (every read hands out a copy).

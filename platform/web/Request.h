@@ -60,7 +60,8 @@ public:
     Request& SetBody(std::string_view text, std::string contentType);
     // application/x-www-form-urlencoded, names and values escaped when sent.
     Request& AddFormField(std::string name, std::string value);
-    // multipart/form-data.
+    // multipart/form-data. A file part given no content type is sent as kOctetStream, whatever
+    // its file name.
     Request& AddMultipartField(std::string name, std::string value);
     Request& AddMultipartFile(std::string name, std::string fileName, std::string contentType,
                               base::Bytes bytes);

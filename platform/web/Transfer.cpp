@@ -154,8 +154,10 @@ CURLcode Transfer::ConfigureMultipart() {
                 part.bytes.empty() ? kEmptyBody : reinterpret_cast<const char*>(part.bytes.data());
             if (code == CURLE_OK) code = curl_mime_data(mimePart, data, part.bytes.size());
             if (code == CURLE_OK) code = curl_mime_filename(mimePart, part.fileName.c_str());
-            if (code == CURLE_OK && !part.contentType.empty())
-                code = curl_mime_type(mimePart, part.contentType.c_str());
+            // Left to itself libcurl would guess a type from the file name's extension (and give
+            // most names none): a file part without a type of its own is sent as plain bytes.
+            const char* type = part.contentType.empty() ? Request::kOctetStream : part.contentType.c_str();
+            if (code == CURLE_OK) code = curl_mime_type(mimePart, type);
         } else if (code == CURLE_OK) {
             code = curl_mime_data(mimePart, part.value.data(), part.value.size());
         }

@@ -26,6 +26,9 @@ using vexo::helper::FileHelper;
 
 namespace {
 
+// What the transport says of a connection that the server dropped before its answer was whole.
+constexpr const char* kResetText = "Transferred a partial file";
+
 std::string Sha256(const base::Bytes& bytes) {
     unsigned char digest[crypto_hash_sha256_BYTES];
     crypto_hash_sha256(digest, bytes.data(), bytes.size());
@@ -114,26 +117,33 @@ TEST(CloudLogin, EveryFailureEndsInOneEventAndLeavesThePreferences) {
         Endpoint endpoint;
         const char* fault;  // "refuse" for a stand-in that refuses connections
         const char* message;
-        const char* logged;  // a logged line contains this ("" for nothing logged)
+        const char* logged;  // a logged line holds this; nullptr: the failure is not logged
     };
+    // Only the server's refusal of the account is BadCredentials: a 400 or 401 of the token
+    // endpoint, or a task's "err". A server that fails in any other way is Unknown.
     const std::vector<Case> cases{
-        {Endpoint::Token, "status 500", "BadCredentials", "HTTP/1.1 500 Internal Server Error"},
-        {Endpoint::Token, "body malformed", "BadCredentials", "the reply is not valid JSON"},
-        {Endpoint::Token, "body empty", "BadCredentials", "the reply is not valid JSON"},
+        {Endpoint::Token, "status 400", "BadCredentials", "HTTP/1.1 400 Bad Request"},
+        {Endpoint::Token, "status 401", "BadCredentials", "HTTP/1.1 401 Unauthorized"},
         {Endpoint::Token, "err invalid_grant", "BadCredentials", "HTTP/1.1 400 Bad Request"},
-        {Endpoint::Token, "reset", "Unconnected", ""},
-        {Endpoint::Token, "silent", "Timeout", ""},
+        {Endpoint::Token, "status 500", "Unknown", "HTTP/1.1 500 Internal Server Error"},
+        {Endpoint::Token, "status 503", "Unknown", "HTTP/1.1 503 Service Unavailable"},
+        {Endpoint::Token, "status 403", "Unknown", "HTTP/1.1 403 Forbidden"},
+        {Endpoint::Token, "body malformed", "Unknown", "the reply is not valid JSON"},
+        {Endpoint::Token, "body empty", "Unknown", "the reply is not valid JSON"},
+        {Endpoint::Token, "reset", "Unconnected", kResetText},
+        {Endpoint::Token, "silent", "Timeout", nullptr},
         {Endpoint::Token, "refuse", "Unconnected", "Couldn't connect to server"},
-        {Endpoint::AutoLogin, "status 401", "BadCredentials", "HTTP/1.1 401 Unauthorized"},
-        {Endpoint::AutoLogin, "body malformed", "BadCredentials", "the reply is not valid JSON"},
+        {Endpoint::AutoLogin, "status 401", "Unknown", "HTTP/1.1 401 Unauthorized"},
+        {Endpoint::AutoLogin, "status 502", "Unknown", "HTTP/1.1 502 Bad Gateway"},
+        {Endpoint::AutoLogin, "body malformed", "Unknown", "the reply is not valid JSON"},
         {Endpoint::AutoLogin, "err 13", "BadCredentials", "err:13, msg:stub fault"},
-        {Endpoint::AutoLogin, "reset", "Unconnected", ""},
-        {Endpoint::AutoLogin, "silent", "Timeout", ""},
-        {Endpoint::GetUser, "status 503", "BadCredentials", "HTTP/1.1 503 Service Unavailable"},
-        {Endpoint::GetUser, "body empty", "BadCredentials", "the reply is not valid JSON"},
+        {Endpoint::AutoLogin, "reset", "Unconnected", kResetText},
+        {Endpoint::AutoLogin, "silent", "Timeout", nullptr},
+        {Endpoint::GetUser, "status 503", "Unknown", "HTTP/1.1 503 Service Unavailable"},
+        {Endpoint::GetUser, "body empty", "Unknown", "the reply is not valid JSON"},
         {Endpoint::GetUser, "err 2", "BadCredentials", "err:2, msg:stub fault"},
-        {Endpoint::GetUser, "reset", "Unconnected", ""},
-        {Endpoint::GetUser, "silent", "Timeout", ""},
+        {Endpoint::GetUser, "reset", "Unconnected", kResetText},
+        {Endpoint::GetUser, "silent", "Timeout", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(stub::EndpointName(c.endpoint)) + " " + c.fault);
@@ -156,12 +166,64 @@ TEST(CloudLogin, EveryFailureEndsInOneEventAndLeavesThePreferences) {
         ASSERT_TRUE(w.StepUntil([&] { return login.IsDone(); }));
         EXPECT_FALSE(login.IsFaulted()) << "a login never raises";
         EXPECT_EQ(events.login, (std::vector<std::string>{std::string("failure ") + c.message}));
-        if (*c.logged) {
+        if (c.logged) {
             EXPECT_TRUE(log.Contains(c.logged));
+        } else {
+            // Only the replies that came in time are logged.
+            for (const auto& line : log.Lines())
+                EXPECT_NE(line.find("responseCode: "), std::string::npos) << line;
         }
         EXPECT_EQ(Snapshot::Of(w), before);
         w.StepUntil([] { return false; }, 10);
         EXPECT_EQ(events.login.size(), 1u) << "nothing more arrives";
+    }
+}
+
+// A login with what was typed into the form stores it only once it succeeded.
+TEST(CloudLogin, ATypedLoginIsStoredOnlyWhenItSucceeds) {
+    struct Case {
+        Endpoint endpoint;
+        const char* fault;  // "" for none, "refuse" for a stand-in that refuses connections
+        const char* password;
+        const char* event;
+    };
+    const std::vector<Case> cases{
+        {Endpoint::Token, "", cloud_test::kPassword, "success kid"},
+        {Endpoint::Token, "", "a-wrong-one", "failure BadCredentials"},
+        {Endpoint::Token, "refuse", cloud_test::kPassword, "failure Unconnected"},
+        {Endpoint::Token, "status 500", cloud_test::kPassword, "failure Unknown"},
+        {Endpoint::GetUser, "body empty", cloud_test::kPassword, "failure Unknown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fault) + " / " + c.password);
+        CloudWorld w;
+        w.StoreLogin("parent", "parent-pass-2");
+        const std::string fault = c.fault;
+        if (fault == "refuse")
+            w.stub.Refuse();
+        else if (!fault.empty())
+            w.stub.SetFault(c.endpoint, FaultOf(c.fault));
+        Events events(*w.cloud);
+        std::string storedAtSuccess;
+        auto sub = w.cloud->OnLoginSuccess().Subscribe(
+            [&](const vexo::project::service::UserData&) { storedAtSuccess = w.user->UserAccount(); });
+        auto login = w.cloud->Login(cloud_test::kAccount, c.password);
+        ASSERT_TRUE(w.Run(login));
+        EXPECT_EQ(events.login, (std::vector<std::string>{c.event}));
+        const bool success = std::string(c.event).rfind("success", 0) == 0;
+        EXPECT_EQ(w.user->UserAccount(), success ? cloud_test::kAccount : "parent");
+        EXPECT_EQ(w.user->UserPassword(), success ? cloud_test::kPassword : "parent-pass-2");
+        if (success) {
+            EXPECT_EQ(storedAtSuccess, cloud_test::kAccount) << "stored before the success is told";
+        }
+        if (fault != "refuse") {
+            ASSERT_FALSE(w.stub.Journal().empty());
+            EXPECT_EQ(w.stub.Journal().front().body,
+                      std::string("grant_type=password&username=kid&password=") +
+                          (std::string(c.password) == cloud_test::kPassword ? "Pw-kid-7731" : "a-wrong-one"))
+                << "the typed login is the one sent";
+        }
+        sub.Dispose();
     }
 }
 
@@ -208,7 +270,7 @@ TEST(CloudModelStart, LogsTheRegionOfTheStoredLanguage) {
     w.StoreLogin();
     Events events(*w.cloud);
     ASSERT_TRUE(w.RunLogin());
-    EXPECT_EQ(events.login, (std::vector<std::string>{"failure BadCredentials"}));
+    EXPECT_EQ(events.login, (std::vector<std::string>{"failure Unknown"}));
     EXPECT_TRUE(log.Contains("names no server"));
     EXPECT_TRUE(w.stub.Journal().empty());
 }
@@ -232,13 +294,23 @@ TEST(CloudUpload, SendsEveryPageFileAtOnceAndPublishesTheWork) {
     ASSERT_EQ(stored.size(), w.local.size());
     for (const auto& [name, bytes] : w.local) EXPECT_EQ(stored["work-0001/" + name], Sha256(bytes)) << name;
 
-    // Pictures, then recordings, each folder by name; the change list in that order.
+    // Pictures, then recordings, each folder in page order (page-4 before page-13): the files
+    // are collected, and the change list written, in that order.
     const auto journal = w.stub.Journal();
     const std::string publish = journal.back().body;
     EXPECT_NE(publish.find(R"("change":["page-1.jpg","page-2.jpg","page-3.jpg","page-6.jpg","page-2.mp3",)"
-                           R"("page-13.mp3","page-4.mp3"])"),
+                           R"("page-4.mp3","page-13.mp3"])"),
               std::string::npos)
         << publish;
+    const std::vector<std::string> logged{"Picture/page-0.jpg", "Picture/page-1.jpg", "Picture/page-2.jpg",
+                                          "Picture/page-5.jpg", "Record/page-1.mp3",  "Record/page-3.mp3",
+                                          "Record/page-12.mp3"};
+    int at = -1;
+    for (const auto& file : logged) {
+        const int line = log.IndexOf((w.t.DataPath() / file).string());
+        EXPECT_GT(line, at) << file << " is collected in page order";
+        at = line;
+    }
     EXPECT_NE(publish.find(R"("title":"魔法繪本")"), std::string::npos) << "the stored book name";
 
     // Count and progress: one step per finished file.
@@ -291,7 +363,7 @@ TEST(CloudUpload, EveryFailureEndsInOneEventAndChangesNothingOnTheDevice) {
         {Endpoint::Token, "status 500", "HTTP/1.1 500 Internal Server Error"},
         {Endpoint::Token, "body malformed", "the reply is not valid JSON"},
         {Endpoint::Token, "err invalid_grant", "HTTP/1.1 400 Bad Request"},
-        {Endpoint::Token, "reset", ""},
+        {Endpoint::Token, "reset", kResetText},
         {Endpoint::Token, "silent", "timed out"},
         {Endpoint::Token, "refuse", "Couldn't connect to server"},
         {Endpoint::AutoLogin, "status 502", "HTTP/1.1 502 Bad Gateway"},
@@ -301,19 +373,19 @@ TEST(CloudUpload, EveryFailureEndsInOneEventAndChangesNothingOnTheDevice) {
         {Endpoint::CreateFolder, "body empty", "the reply is not valid JSON"},
         {Endpoint::CreateFolder, "err 0", "the reply has no \"folderName\""},
         {Endpoint::CreateFolder, "err 8", "err:8, msg:stub fault"},
-        {Endpoint::CreateFolder, "reset", ""},
+        {Endpoint::CreateFolder, "reset", kResetText},
         {Endpoint::CreateFolder, "silent", "timed out"},
         {Endpoint::UpdateFile, "status 500 nth 3", "HTTP/1.1 500"},
         {Endpoint::UpdateFile, "body malformed nth 2", "the reply is not valid JSON"},
         {Endpoint::UpdateFile, "err 6 nth 1", "err:6, msg:stub fault"},
-        {Endpoint::UpdateFile, "reset nth 4", ""},
-        {Endpoint::UpdateFile, "reset", ""},
+        {Endpoint::UpdateFile, "reset nth 4", kResetText},
+        {Endpoint::UpdateFile, "reset", kResetText},
         {Endpoint::UpdateFile, "silent", "timed out"},
         {Endpoint::PublishWork, "status 404", "HTTP/1.1 404 Not Found"},
         {Endpoint::PublishWork, "body empty", "the reply is not valid JSON"},
         {Endpoint::PublishWork, "err 0", "the reply has no \"url\""},
         {Endpoint::PublishWork, "err 3", "err:3, msg:stub fault"},
-        {Endpoint::PublishWork, "reset", ""},
+        {Endpoint::PublishWork, "reset", kResetText},
         {Endpoint::PublishWork, "silent", "timed out"},
     };
     for (const auto& c : cases) {

@@ -79,6 +79,11 @@ TEST(GreetingCard, SendsTheFormAndOpensTheCardsPage) {
     }
     const auto picture = Pattern(150 * 1024, 3);
     EXPECT_EQ(cards[0].Part("Card_Img")->content, std::string(picture.begin(), picture.end()));
+    // The picture and the sound travel alike: as plain bytes, no type read into their names.
+    EXPECT_EQ(cards[0].Part("Card_Img")->contentType, "application/octet-stream");
+    EXPECT_EQ(cards[0].Part("Card_Audio")->contentType, "application/octet-stream");
+    for (const char* text : {"To_User", "From_User", "Count_Text", "Languages"})
+        EXPECT_EQ(cards[0].Part(text)->contentType, "") << text;
     // Without a message there is no audio part; empty texts are sent as empty parts.
     std::vector<std::string> names;
     for (const auto& part : cards[1].parts) names.push_back(part.name);

@@ -137,10 +137,12 @@ TEST(UserModel, AClearPasswordFromAnEarlierInstallIsReadAndSealedAtTheNextStart)
     EXPECT_EQ(User()->UserPassword(), "old-clear");
 }
 
-TEST(UserModel, ClearResetsTheUsersDataButKeepsLanguageAndProductAndLogsNoPassword) {
+TEST(UserModel, ClearLogsTheAccountOutAndLeavesTheChildLockAsItIs) {
     AppHarness app;
     auto user = User();
     const auto language = user->DefaultLanguage();
+    const base::DateTime locked(2027, 1, 2, 3, 4, 5, base::DateTimeKind::Local);
+    const base::DateTime unlock(2027, 1, 2, 3, 34, 5, base::DateTimeKind::Local);
     user->SetUserAccount("kid");
     user->SetUserPassword("hunter2-pw");
     user->SetLockPassword("9876");
@@ -148,27 +150,77 @@ TEST(UserModel, ClearResetsTheUsersDataButKeepsLanguageAndProductAndLogsNoPasswo
     user->SetIsLocked(true);
     user->SetUseMinutes(5);
     user->SetLockMinutes(7);
+    user->SetLockedTime(locked);
+    user->SetUnlockTime(unlock);
     user->SetBookName("My Book");
     LogCapture log;
     user->Clear();
+    // The account's values.
     EXPECT_EQ(user->UserAccount(), "");
+    EXPECT_EQ(user->UserPassword(), "");
     EXPECT_FALSE(user->HasLogin());
-    EXPECT_FALSE(user->HasLock());
-    EXPECT_FALSE(user->ActiveLock());
-    EXPECT_FALSE(user->IsLocked());
-    EXPECT_EQ(user->UseMinutes(), 30);
-    EXPECT_EQ(user->LockMinutes(), 30);
-    EXPECT_EQ(user->UnlockTime(), base::DateTime::MinValue);
-    EXPECT_EQ(user->LockedTime(), base::DateTime::MaxValue);
     EXPECT_EQ(user->BookName(), l10n::LocalizationManager::Instance().GetTermTranslation("app/name"));
+    // The device's: the child lock, the language and the product.
+    EXPECT_EQ(user->LockPassword(), "9876");
+    EXPECT_TRUE(user->ActiveLock());
+    EXPECT_TRUE(user->IsLocked());
+    EXPECT_EQ(user->UseMinutes(), 5);
+    EXPECT_EQ(user->LockMinutes(), 7);
+    EXPECT_EQ(user->LockedTime(), locked);
+    EXPECT_EQ(user->UnlockTime(), unlock);
     EXPECT_EQ(user->DefaultLanguage(), language);
     EXPECT_EQ(user->ProductNumber(), "QL508");
-    EXPECT_TRUE(log.Contains("DefaultLanguage: " + language));
-    EXPECT_TRUE(log.Contains("LockedTime: 12/31/9999 23:59:59"));
+    EXPECT_TRUE(log.Contains("DefaultLanguage: " + language + "\nUserAccount: \nActiveLock: True\n"));
+    EXPECT_TRUE(log.Contains("LockedTime: 01/02/2027 03:04:05"));
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.find("hunter2"), std::string::npos);
         EXPECT_EQ(line.find("9876"), std::string::npos);
     }
+}
+
+// A lock password whose sealed value is stored but cannot be opened is still a lock password:
+// no one may set a new one in its place.
+TEST(UserModel, AStoredLockPasswordThatCannotBeOpenedStillMeansALockIsSet) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& key)> damage;
+    };
+    const std::vector<Case> cases{
+        {"another key in its place",
+         [](const fs::path& k) { ASSERT_TRUE(base::Files::WriteAllBytesAtomic(k, base::Bytes(32, 7))); }},
+        {"a key cut short",
+         [](const fs::path& k) {
+             ASSERT_TRUE(base::Files::WriteAllBytesAtomic(k, {1, 2, 3}));
+         }},
+        {"the key gone", [](const fs::path& k) { fs::remove(k); }},
+        {"the sealed text damaged",
+         [](const fs::path&) {
+             std::string sealed = Prefs().GetString(UserModel::LockPasswordKey);
+             sealed[sealed.size() - 3] = sealed[sealed.size() - 3] == 'A' ? 'B' : 'A';
+             Prefs().SetString(UserModel::LockPasswordKey, sealed);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness app;
+        User()->SetLockPassword("2468");
+        c.damage(vexo::project::service::SecretStore::KeyFileIn(app.DataPath()));
+        const std::string stored = Prefs().GetString(UserModel::LockPasswordKey);
+        app.Run("restart");
+        EXPECT_EQ(User()->LockPassword(), "");
+        EXPECT_TRUE(User()->HasLock());
+        EXPECT_TRUE(User()->LockPasswordUnreadable());
+        EXPECT_EQ(Prefs().GetString(UserModel::LockPasswordKey), stored) << "left as it was stored";
+    }
+    // Unset, or set to the empty password, there is none.
+    AppHarness app;
+    EXPECT_FALSE(User()->HasLock());
+    User()->SetLockPassword("2468");
+    EXPECT_TRUE(User()->HasLock());
+    EXPECT_FALSE(User()->LockPasswordUnreadable());
+    User()->SetLockPassword("");
+    EXPECT_FALSE(User()->HasLock());
 }
 
 TEST(UserModel, ToStringListsTheStoredStateInItsFixedForm) {

@@ -28,6 +28,7 @@ LockPanelModel::LockPanelModel(std::shared_ptr<di::SignalBus> signal,
       Active(userModel->ActiveLock()),
       UseMinutes(userModel->UseMinutes()),
       LockMinutes(userModel->LockMinutes()),
+      _passwordUnreadable(userModel->LockPasswordUnreadable()),
       _signal(std::move(signal)),
       _userModel(std::move(userModel)),
       _lockModel(std::move(lockModel)) {}
@@ -39,19 +40,20 @@ LockPanelModel::FirstMessage LockPanelModel::CheckFirstPassword(const std::strin
     Account.SetValue(_userModel->UserAccount());
     Password.SetValue(newPassword);
     _userModel->SetLockPassword(newPassword);
+    _passwordUnreadable = false;
     return FirstMessage::None;
 }
 
 LockPanelModel::InputMessage LockPanelModel::CheckInputPassword(const std::string& password) const {
     if (TooShort(password)) return InputMessage::TooShort;
-    if (password != Password.Value()) return InputMessage::Wrong;
+    if (_passwordUnreadable || password != Password.Value()) return InputMessage::Wrong;
     return InputMessage::None;
 }
 
 LockPanelModel::ModifyMessage LockPanelModel::CheckModifyPassword(const std::string& oldPassword,
                                                                   const std::string& newPassword,
                                                                   const std::string& againPassword) {
-    if (oldPassword != Password.Value()) return ModifyMessage::Wrong;
+    if (_passwordUnreadable || oldPassword != Password.Value()) return ModifyMessage::Wrong;
     if (oldPassword == newPassword) return ModifyMessage::Equal;
     if (TooShort(newPassword)) return ModifyMessage::TooShort;
     if (newPassword != againPassword) return ModifyMessage::NoMatch;

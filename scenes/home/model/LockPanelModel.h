@@ -19,7 +19,7 @@ namespace vexo::scene::home::model {
 // The child-lock panels' state and checks. Seeded from the stored preferences when the home
 // scene starts; the checks compare with the values held here. A successful first or changed
 // password is stored at once; saving the settings stores them and starts or stops the lock
-// timers.
+// timers. A stored lock password that cannot be opened (its key is damaged) matches no entry.
 class LockPanelModel {
 public:
     static constexpr int MinPasswordLength = 4;
@@ -50,6 +50,8 @@ public:
     void SetLock(bool active, int useMinutes, int lockMinutes);
 
 private:
+    // A lock password is stored, but it cannot be opened.
+    bool _passwordUnreadable;
     std::shared_ptr<di::SignalBus> _signal;
     std::shared_ptr<project::model::UserModel> _userModel;
     std::shared_ptr<project::model::LockModel> _lockModel;

@@ -75,11 +75,11 @@ void UserPanelPresenter::FormLogin() {
     _userPanel->ChangeStateToConnect();
     const std::string account = _loginPanel->accountInput->Text();
     _userPanelModel->UserAccount.SetValue(account);
-    _userModel->SetUserAccount(account);
     const std::string password = _loginPanel->passwordInput->Text();
     _userPanelModel->UserPassword.SetValue(password);
-    _userModel->SetUserPassword(password);
-    StartLogin();
+    // What was typed is stored by the login once it succeeds: a phone offline, or a server in
+    // trouble, leaves the login stored before as it was.
+    StartLogin(_cloudModel->Login(account, password));
 }
 
 void UserPanelPresenter::AutoLogin() {
@@ -87,14 +87,14 @@ void UserPanelPresenter::AutoLogin() {
     _userPanel->ChangeStateToConnect();
     _userPanelModel->UserAccount.SetValue(_userModel->UserAccount());
     _userPanelModel->UserPassword.SetValue(_userModel->UserPassword());
-    StartLogin();
+    StartLogin(_cloudModel->Login());
 }
 
-void UserPanelPresenter::StartLogin() {
+void UserPanelPresenter::StartLogin(tasks::Task<void> login) {
     _loginRunning = true;
     // The login belongs to the cloud model, which outlives the scene: leaving home while it runs
     // only ends the subscriptions that would have shown its outcome.
-    _cloudModel->Login().Forget();
+    login.Forget();
 }
 
 void UserPanelPresenter::OnLoginSuccess(const project::service::UserData& data) {
@@ -108,9 +108,9 @@ void UserPanelPresenter::OnLoginSuccess(const project::service::UserData& data) 
 
 void UserPanelPresenter::OnLoginFailure(CloudModel::LoginMessage message) {
     _loginRunning = false;
-    const bool network =
-        message == CloudModel::LoginMessage::Unconnected || message == CloudModel::LoginMessage::Timeout;
-    if (!network) {
+    // Only the server's refusal of the account or password logs out; a network or a server that
+    // failed keeps what is stored.
+    if (message == CloudModel::LoginMessage::BadCredentials) {
         _cloudModel->Logout();
         _userPanelModel->UserAccount.SetValue("");
         _userModel->SetUserAccount("");

@@ -5,6 +5,7 @@
 #include "cloud/model/CloudModel.h"
 #include "cloud/service/CloudData.h"
 #include "shell/core/PresenterBase.h"
+#include "tasks/Task.h"
 
 namespace vexo::project::model {
 class UserModel;
@@ -28,8 +29,10 @@ class WheelPresenter;
 // The account panel: the login form, the automatic login with the stored account shortly after
 // the scene opens, the connecting panel while a login runs, the details after it succeeded (and
 // the cloud button with them), and the form with the reason after it failed. A login the server
-// refused logs out; one the network failed (no connection, no answer in time) keeps what is
-// stored, so a phone offline at a visit keeps its account and its child lock. One login at a time.
+// refused logs out; one the network or the server failed (no connection, no answer in time, an
+// answer that is no answer) keeps what is stored, so a phone offline at a visit keeps its
+// account. A login from the form stores what was typed only once it has succeeded. A logout
+// leaves the child lock as it is. One login at a time.
 class UserPanelPresenter : public core::PresenterBase {
 public:
     static constexpr double AutoLoginDelaySeconds = 0.2;
@@ -50,8 +53,8 @@ private:
     void InitDetailPanel();
     void FormLogin();
     void AutoLogin();
-    // Starts the login unless one runs; the outcome arrives on the cloud model's streams.
-    void StartLogin();
+    // Runs the login; the outcome arrives on the cloud model's streams.
+    void StartLogin(tasks::Task<void> login);
     void OnLoginSuccess(const project::service::UserData& data);
     void OnLoginFailure(project::model::CloudModel::LoginMessage message);
     void Logout();

@@ -43,6 +43,11 @@ bool UserModel::IsSecretKey(const std::string& key) {
     return key == UserPasswordKey || key == LockPasswordKey;
 }
 
+bool UserModel::HasSecret(const char* key) const {
+    if (auto it = _unsealed.find(key); it != _unsealed.end()) return !it->second.empty();
+    return !Prefs().GetString(key).empty();
+}
+
 std::string UserModel::GetSecret(const char* key) const {
     if (auto it = _unsealed.find(key); it != _unsealed.end()) return it->second;
     const std::string stored = Prefs().GetString(key);
@@ -156,13 +161,6 @@ void UserModel::SetBookName(const std::string& v) {
 void UserModel::Clear() {
     SetUserAccount("");
     SetUserPassword("");
-    SetLockPassword("");
-    SetActiveLock(false);
-    SetIsLocked(false);
-    SetUseMinutes(_lockModel->DefaultUseMinutes());
-    SetLockMinutes(_lockModel->DefaultLockMinutes());
-    SetUnlockTime(base::DateTime::MinValue);
-    SetLockedTime(base::DateTime::MaxValue);
     SetBookName(_projectModel->DefaultBookName());
     base::Log::Info(ToString());
 }

@@ -63,8 +63,16 @@ public:
     void SetBookName(const std::string& v);
 
     bool HasLogin() const { return !UserAccount().empty() && !UserPassword().empty(); }
-    bool HasLock() const { return !LockPassword().empty(); }
+    // Whether a lock password is set: also when its sealed value cannot be opened (its key is
+    // damaged or gone), so that no one can set a new one in its place. LockPassword() then reads
+    // as empty, and no entry matches it.
+    bool HasLock() const { return HasSecret(LockPasswordKey); }
+    bool LockPasswordUnreadable() const { return HasLock() && LockPassword().empty(); }
 
+    // Logs the account out on this device: empties the account and its password and sets the
+    // book name back to the default, then logs the stored state. The child lock belongs to the
+    // device, not to the account: its switch, password, minutes and times stay, and so do the
+    // default language and the product number.
     void Clear();
     std::string ToString() const;
 
@@ -74,6 +82,7 @@ public:
 private:
     void SetDefaultLanguage(const std::string& v);
     void SetProductNumber(const std::string& v);
+    bool HasSecret(const char* key) const;
     std::string GetSecret(const char* key) const;
     void SetSecret(const char* key, const std::string& clear);
     bool GetBool(const char* key) const;

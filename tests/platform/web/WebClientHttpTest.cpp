@@ -222,6 +222,16 @@ TEST_F(WebClientHttpTest, MultipartCarriesTextFieldsAndAFilePart) {
     EXPECT_EQ(file.content, std::string(picture.begin(), picture.end()));
 }
 
+TEST_F(WebClientHttpTest, AFilePartWithoutATypeGoesAsPlainBytesWhateverItsName) {
+    Request request = Request::Post(server.Url("/echo"));
+    for (const char* name : {"card.jpg", "voice.mp3", "page.png", "notes.txt", "data"})
+        request.AddMultipartFile(name, name, "", base::Bytes{1, 2, 3});
+    ASSERT_TRUE(Fetch(client, request));
+    const auto seen = server.LastSeen();
+    ASSERT_EQ(seen.files.size(), 5u);
+    for (const auto& [name, file] : seen.files) EXPECT_EQ(file.content_type, Request::kOctetStream) << name;
+}
+
 TEST_F(WebClientHttpTest, RequestHeadersReachTheServerInOrder) {
     Request request = Request::Get(server.Url("/echo"));
     request.AddHeader("Authorization", "Bearer abc.def")

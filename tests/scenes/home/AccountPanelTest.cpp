@@ -94,16 +94,28 @@ TEST(AccountPanel, AFormLoginShowsTheDetailsAndTheNextVisitsLogInByThemselves) {
         EXPECT_TRUE(CloudButtonUsable(app));
     }
 
-    // Logging out shows the empty form and clears what is stored.
+    // Logging out shows the empty form and clears the account; the child lock stays on, with its
+    // password and minutes.
+    User()->SetLockPassword("4321");
+    User()->SetActiveLock(true);
+    User()->SetUseMinutes(12);
+    User()->SetBookName("My Book");
+    const Stored before = Stored::Now();
     app.Run("tap " + std::string(kDetail) + "/LogoutButton");
     EXPECT_TRUE(Shown(app, kLogin));
     EXPECT_EQ(Message(app, kLogin), "None");
     EXPECT_FALSE(CloudButtonUsable(app));
     EXPECT_FALSE(User()->HasLogin());
+    Stored expected = before;
+    expected.account = expected.password = "";
+    expected.bookName = User()->BookName();
+    EXPECT_NE(expected.bookName, "My Book");
+    EXPECT_EQ(Stored::Now(), expected);
 }
 
-// A login the server refused logs out; one the network failed keeps everything stored. Both
-// roads: the automatic login of a visit and a login through the form.
+// A login the server refused logs out, and leaves the child lock as it was; one that the network
+// or the server failed keeps everything stored. Both roads: the automatic login of a visit and a
+// login through the form, which types another account than the one stored.
 TEST(AccountPanel, EveryFaultOfALoginShowsWhyAndOnlyARefusalForgetsTheAccount) {
     struct Case {
         const char* fault;  // a console line
@@ -113,10 +125,14 @@ TEST(AccountPanel, EveryFaultOfALoginShowsWhyAndOnlyARefusalForgetsTheAccount) {
     const std::vector<Case> cases{
         {"server fault token status 401", "BadCredentials", false},
         {"server fault token err invalid_grant", "BadCredentials", false},
-        {"server fault token body empty", "BadCredentials", false},
-        {"server fault getUser body malformed", "BadCredentials", false},
-        {"server fault autoLogin status 500", "BadCredentials", false},
         {"server fault autoLogin err 13", "BadCredentials", false},
+        {"server fault token status 500", "Unknown", true},
+        {"server fault token status 503", "Unknown", true},
+        {"server fault token body malformed", "Unknown", true},
+        {"server fault token body empty", "Unknown", true},
+        {"server fault autoLogin status 502", "Unknown", true},
+        {"server fault getUser body empty", "Unknown", true},
+        {"server fault getUser body malformed", "Unknown", true},
         {"server fault token reset", "Unconnected", true},
         {"server fault getUser reset", "Unconnected", true},
         {"server refuse", "Unconnected", true},
@@ -127,14 +143,15 @@ TEST(AccountPanel, EveryFaultOfALoginShowsWhyAndOnlyARefusalForgetsTheAccount) {
             AppHarness app(WithStub());
             scene_test::ReachHome(app);
             StoreEverything();
-            // The form road starts without a stored password, so no automatic login runs.
+            // The form road opens home without a stored password, so no automatic login runs.
             if (form) User()->SetUserPassword("");
             app.Run("server account reader reader-pass");
+            app.Run("server account kid kid-pass");
             app.Run(c.fault);
             scene_test::Open(app, "Home");
             if (form) {
                 User()->SetUserPassword("reader-pass");
-                TypeLogin(app, "reader", "reader-pass");
+                TypeLogin(app, "kid", "kid-pass");
                 app.Run("tap " + std::string(kLogin) + "/LoginButton");
             }
             const Stored before = Stored::Now();
@@ -145,17 +162,50 @@ TEST(AccountPanel, EveryFaultOfALoginShowsWhyAndOnlyARefusalForgetsTheAccount) {
             if (c.keeps) {
                 EXPECT_EQ(Stored::Now(), before);
             } else {
-                EXPECT_FALSE(User()->HasLogin());
-                EXPECT_FALSE(User()->HasLock());
-                EXPECT_FALSE(User()->ActiveLock());
+                // The account is logged out; the child lock stays as it was.
+                Stored expected = before;
+                expected.account = expected.password = "";
+                expected.bookName = User()->BookName();
+                EXPECT_EQ(Stored::Now(), expected);
+                EXPECT_NE(User()->BookName(), "My Book");
+                EXPECT_TRUE(User()->HasLock());
+                EXPECT_TRUE(User()->ActiveLock());
             }
-            // Once the fault is gone the next visit logs in by itself when the login was kept.
+            // Once the fault is gone the next visit logs in by itself when the login was kept,
+            // with the login stored before the form was typed.
             app.Run("server clear");
             scene_test::Open(app, "Home");
             SettleLogin(app);
             EXPECT_EQ(Shown(app, kDetail), c.keeps);
+            if (c.keeps) {
+                EXPECT_EQ(scene_test::Get<ui::Text>(app, std::string(kDetail) + "/AccountText").GetText(),
+                          "reader");
+            }
         }
     }
+}
+
+// A parent's login stays stored through a visit offline, whatever is typed into the form then.
+TEST(AccountPanel, AFormLoginOfflineLeavesTheStoredLoginAsItWas) {
+    AppHarness app(WithStub());
+    scene_test::ReachHome(app);
+    StoreEverything();
+    app.Run("server account reader reader-pass");
+    app.Run("server refuse");
+    scene_test::Open(app, "Home");
+    SettleLogin(app);
+    ASSERT_EQ(Message(app, kLogin), "Unconnected");
+    const Stored before = Stored::Now();
+    TypeLogin(app, "guess", "a guess");
+    app.Run("tap " + std::string(kLogin) + "/LoginButton");
+    SettleLogin(app);
+    EXPECT_EQ(Message(app, kLogin), "Unconnected");
+    EXPECT_EQ(Stored::Now(), before);
+    app.Run("server clear");
+    scene_test::Open(app, "Home");
+    SettleLogin(app);
+    ASSERT_TRUE(Shown(app, kDetail)) << "online again, the stored login goes through";
+    EXPECT_EQ(scene_test::Get<ui::Text>(app, std::string(kDetail) + "/AccountText").GetText(), "reader");
 }
 
 TEST(AccountPanel, ASilentServerEndsInTimeoutAndKeepsTheLogin) {

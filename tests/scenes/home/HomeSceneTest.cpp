@@ -94,13 +94,12 @@ TEST(HomeScene, EachMenuButtonStopsTheMusicThenChangesToItsScene) {
     struct Case {
         const char* button;
         const char* scene;
-        bool built;
     };
-    const Case cases[] = {{"Button-Show", "Show", true},
-                          {"Button-Read", "Read", true},
-                          {"Button-Record", "Record", true},
-                          {"Button-Game", "Game", true},
-                          {"Button-Cloud", "Cloud", true}};
+    const Case cases[] = {{"Button-Show", "Show"},
+                          {"Button-Read", "Read"},
+                          {"Button-Record", "Record"},
+                          {"Button-Game", "Game"},
+                          {"Button-Cloud", "Cloud"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         AppHarness app;
@@ -122,15 +121,11 @@ TEST(HomeScene, EachMenuButtonStopsTheMusicThenChangesToItsScene) {
         EXPECT_EQ(vexo::project::ProjectPresenter::NextSceneName(), std::optional<std::string>(c.scene));
         subscription.Dispose();
 
-        // A scene this build carries opens; for one it does not, the loading scene reports it and
-        // stays.
+        // Every scene of the wheel is built: it opens, and the loading scene has gone.
         app.Run("wait 3");
-        if (c.built) {
-            EXPECT_NE(app.Engine().Scenes().GetSceneByName(c.scene), nullptr) << c.scene;
-        } else {
-            EXPECT_TRUE(log.Contains(std::string("Scene '") + c.scene + "' couldn't be loaded")) << c.scene;
-            EXPECT_NE(app.Engine().Scenes().GetSceneByName("Loading"), nullptr);
-        }
+        EXPECT_NE(app.Engine().Scenes().GetSceneByName(c.scene), nullptr) << c.scene;
+        EXPECT_FALSE(log.Contains("couldn't be loaded")) << c.scene;
+        EXPECT_EQ(app.Engine().Scenes().GetSceneByName("Loading"), nullptr);
         EXPECT_EQ(app.Engine().Scenes().GetSceneByName("Home"), nullptr);
         EXPECT_FALSE(HomeMusicPlays());
     }

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "HomeTestSupport.h"
+#include "base/Files.h"
+#include "engine/PlayerPrefs.h"
 #include "media/common/Stepper.h"
 #include "scenes/home/model/LockPanelModel.h"
 #include "shell/project/model/LockModel.h"
+#include "shell/project/service/SecretStore.h"
 #include "support/LogCapture.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -22,6 +25,17 @@ namespace {
 std::shared_ptr<LockPanelModel> MakeModel() {
     return std::make_shared<LockPanelModel>(scene_test::Project<di::SignalBus>(), User(),
                                             scene_test::Project<vexo::project::model::LockModel>());
+}
+
+// Another key in the place of the one that sealed the stored passwords, as a damaged keystore
+// would leave it.
+void ReplaceTheKey(AppHarness& app) {
+    const auto key = vexo::project::service::SecretStore::KeyFileIn(app.DataPath());
+    ASSERT_TRUE(base::Files::WriteAllBytesAtomic(key, base::Bytes(32, 7)));
+}
+
+std::string StoredLockPassword() {
+    return engine::PlayerPrefs::Current().GetString(vexo::project::model::UserModel::LockPasswordKey);
 }
 
 }  // namespace
@@ -82,6 +96,24 @@ TEST(LockPanelModel, AfterALogoutNoEntryRetrievesTheLockPassword) {
     User()->Clear();  // the stored account password is empty now
     for (const char* entry : {"", "open sesame", "reader"})
         EXPECT_EQ(model->CheckForgetPassword(entry), LockPanelModel::ForgetMessage::Wrong) << entry;
+}
+
+TEST(LockPanelModel, AStoredPasswordThatCannotBeOpenedMatchesNoEntry) {
+    AppHarness app;
+    User()->SetLockPassword("1234");
+    ReplaceTheKey(app);
+    app.Run("restart");
+    const std::string stored = StoredLockPassword();
+    auto model = MakeModel();
+    EXPECT_EQ(model->CheckInputPassword(""), LockPanelModel::InputMessage::TooShort);
+    for (const char* entry : {"1234", "abcd"})
+        EXPECT_EQ(model->CheckInputPassword(entry), LockPanelModel::InputMessage::Wrong) << entry;
+    // Not even the empty old password that the stored one now reads as.
+    for (const char* old : {"", "1234"})
+        EXPECT_EQ(model->CheckModifyPassword(old, "5678", "5678"), LockPanelModel::ModifyMessage::Wrong)
+            << old;
+    EXPECT_EQ(StoredLockPassword(), stored);
+    EXPECT_TRUE(User()->HasLock());
 }
 
 TEST(LockPanelModel, SavingStoresTheSettingsAndStartsOrStopsTheUseCount) {
@@ -230,4 +262,34 @@ TEST(LockPanels, TheSettingsSavedFromThePanelsLockTheAppAfterTheUseMinutes) {
     app.Run("wait 6");
     EXPECT_NE(app.Engine().Scenes().GetSceneByName("Locked"), nullptr);
     EXPECT_TRUE(User()->IsLocked());
+}
+
+TEST(LockPanels, ALockPasswordThatCannotBeOpenedKeepsTheLockAsItWas) {
+    AppHarness app(WithStub());
+    scene_test::ReachHome(app);
+    User()->SetLockPassword("1234");
+    User()->SetActiveLock(true);
+    User()->SetUseMinutes(20);
+    ReplaceTheKey(app);
+    app.Run("restart");
+    scene_test::ReachHome(app);
+    const std::string stored = StoredLockPassword();
+    OpenLockPanel(app);
+    ASSERT_TRUE(Shown(app, kInput)) << "a password is set: it is asked for, not set anew";
+    app.Run("type " + std::string(kInput) + "/PasswordInput 1234");
+    app.Run("tap " + std::string(kInput) + "/SubmitButton");
+    EXPECT_TRUE(Shown(app, kInput));
+    EXPECT_EQ(Message(app, kInput), "Wrong");
+    // Changing it with the empty old password it reads as.
+    app.Run("tap " + std::string(kInput) + "/ModifyButton");
+    const std::string modify = "Home/Canvas/HomeView/RobotArea/LockPanel/ModifyPanel";
+    ASSERT_TRUE(Shown(app, modify));
+    app.Run("type " + modify + "/NewPasswordInput 5678");
+    app.Run("type " + modify + "/AgainPasswordInput 5678");
+    app.Run("tap " + modify + "/SubmitButton");
+    EXPECT_TRUE(Shown(app, modify));
+    EXPECT_EQ(Message(app, modify), "Wrong");
+    EXPECT_EQ(StoredLockPassword(), stored);
+    EXPECT_TRUE(User()->ActiveLock());
+    EXPECT_EQ(User()->UseMinutes(), 20);
 }
