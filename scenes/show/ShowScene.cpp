@@ -63,6 +63,14 @@ ui::UIView& NamedView(engine::SceneObject& object, const std::string& viewName, 
     return uiView;
 }
 
+// How the escape container shows a model taken off its target: every model stands upright on
+// its print's frame (its front out of the print), so the container turns that frame back by a
+// little less than a right angle, showing the model's front from a little above, and enlarges
+// it so that a page, card, cake or box fills about half the screen's height at the distances the
+// AR manager places the container at.
+constexpr glm::vec3 kEscapeTurn{-70, 0, 0};
+constexpr float kEscapeScale = 4.5f;
+
 // The AR camera, whose video is the background of the whole scene, with the escape container
 // in front of it; off until the scene starts.
 struct ArCameraParts {
@@ -83,7 +91,10 @@ ArCameraParts BuildArCamera(engine::Scene& scene) {
     // Made by the AR camera as it woke.
     auto* video = cameraObject.GetComponent<engine::Camera>();
     if (!video) throw std::logic_error("the AR camera made no camera");
-    return {*video, cameraObject.CreateChild("EscapeContainer")};
+    auto& escapeContainer = cameraObject.CreateChild("EscapeContainer");
+    escapeContainer.GetTransform().SetLocalEulerAngles(kEscapeTurn);
+    escapeContainer.GetTransform().SetLocalScale(glm::vec3(kEscapeScale));
+    return {*video, escapeContainer};
 }
 
 common::ArManager& BuildArManager(engine::Scene& scene, engine::SceneObject& escapeContainer) {
