@@ -69,7 +69,7 @@ ui::UIView& NamedView(engine::SceneObject& object, const std::string& viewName, 
 // it so that a page, card, cake or box fills about half the screen's height at the distances the
 // AR manager places the container at.
 constexpr glm::vec3 kEscapeTurn{-70, 0, 0};
-constexpr float kEscapeScale = 4.5f;
+constexpr float kEscapeScale = 5.2f;
 
 // The AR camera, whose video is the background of the whole scene, with the escape container
 // in front of it; off until the scene starts.

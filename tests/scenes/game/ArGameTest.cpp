@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ar/common/ImageTargetManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
-#include "engine/Texture2D.h"
-#include "render/Screen.h"
+#include "scenes/ScreenShot.h"
 #include "scenes/game/GameSceneSupport.h"
 #include "scenes/game/signal/GameSignals.h"
 #include "scenes/game/view/component/miniGame/ArGame.h"
@@ -88,26 +86,27 @@ TEST(ArGame, TheSceneKeepsTheCameraOffUntilAQuizOpensAndClosingSwitchesItOff) {
 }
 
 // The quiz is played through the camera: around its question the screen shows what the camera
-// films (here the table beside the page).
+// films (here the table beside the page), as the wheel brings the quiz up.
 TEST(ArGame, TheQuizShowsTheCamerasVideoBehindItsQuestion) {
-    QuizRig rig;
-    rig.Open();
-    rig.Place("page-5");
-    std::shared_ptr<engine::Texture2D> screen;
-    render::Screen::Of(rig.app.Engine()).ReadScreen([&](std::shared_ptr<engine::Texture2D> t) {
-        screen = std::move(t);
-    });
-    rig.app.Run("frames 1");
-    ASSERT_TRUE(screen);
+    AppHarness app;
+    OpenGame(app, 2);  // the first turn lands on the quiz
+    app.Run("tap Game/Canvas/StartView/StartButton");
+    app.Run("wait 1");
+    app.Run("tap Game/Canvas/WheelView/PlayPanel/PlayButton");
+    app.Run("wait 5");
+    ASSERT_TRUE(Visible(app, kQuiz));
+    app.Run("ar place page-5");
+    app.Run("frames 3");
+    const scene_test::ScreenShot screen(app);
     // Left of the page held at the default distance, between the question and the feedback.
     int table = 0, all = 0;
     const glm::vec4 expected = tracking::CameraVideo::kTableColor;
     for (int y = 250; y < 500; y += 5)
         for (int x = 20; x < 240; x += 5) {
-            const glm::vec4 c = screen->GetPixel(x, y);
+            const auto c = screen.At(x, y);
             ++all;
-            table += std::abs(c.r - expected.r) < 0.04f && std::abs(c.g - expected.g) < 0.04f &&
-                     std::abs(c.b - expected.b) < 0.04f;
+            table += c && std::abs(c->r - expected.r) < 0.04f && std::abs(c->g - expected.g) < 0.04f &&
+                     std::abs(c->b - expected.b) < 0.04f;
         }
     EXPECT_GT(static_cast<double>(table) / all, 0.95);
 }

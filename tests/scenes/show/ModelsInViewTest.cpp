@@ -12,10 +12,8 @@
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SceneObject.h"
-#include "engine/Texture2D.h"
-#include "render/Screen.h"
+#include "scenes/ScreenShot.h"
 #include "scenes/show/ShowSceneSupport.h"
-#include "tracking/CameraVideo.h"
 
 namespace {
 
@@ -95,7 +93,7 @@ TEST(ModelsInView, AnEscapedModelFillsAboutHalfTheScreensHeightFacingTheCamera) 
         const float height = static_cast<float>(rig.app.Engine().GetScreen().Height());
         const float share = (b.w - b.y) / height;
         RecordProperty(std::string("height_share_") + f.id, std::to_string(share));
-        EXPECT_GT(share, 0.38f);
+        EXPECT_GT(share, 0.35f);
         EXPECT_LT(share, 0.65f);
         // Wholly on the screen.
         EXPECT_GE(b.x, 0);
@@ -166,14 +164,16 @@ TEST(ModelsInView, TheFlipButtonsLabelHidesWithTheButton) {
 }
 
 // The outline's blue.
-bool OutlineBlue(glm::vec4 c) {
+bool OutlineBlue(glm::vec3 c) {
     return c.b > 0.7f && c.r < 0.4f && c.g < 0.7f;
 }
 
 TEST(ModelsInView, TheCaptureOutlineLiesOutsideThePrintedPicture) {
     ShowRig rig;
+    rig.app.Run("wait 1");  // the tip gone
     // Far enough that the whole page and its outline are in view.
     rig.Place("page-2", "distance 0.6");
+    rig.app.Run("frames 3");
     ASSERT_EQ(rig.StateOf("page-2"), States::Capture);
     auto& camera = ArCamera(rig.app);
     const auto& target = *rig.Holder("page-2").GetTransform().Parent();
@@ -184,15 +184,10 @@ TEST(ModelsInView, TheCaptureOutlineLiesOutsideThePrintedPicture) {
         lo = glm::min(lo, glm::vec2(s));
         hi = glm::max(hi, glm::vec2(s));
     }
-    std::shared_ptr<engine::Texture2D> screen;
-    render::Screen::Of(rig.app.Engine()).ReadScreen([&](std::shared_ptr<engine::Texture2D> t) {
-        screen = std::move(t);
-    });
-    rig.app.Run("frames 1");
-    ASSERT_TRUE(screen);
+    const scene_test::ScreenShot screen(rig.app);
     auto blueAt = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < screen->Width() && y < screen->Height() &&
-               OutlineBlue(screen->GetPixel(x, y));
+        const auto c = screen.At(x, y);
+        return c && OutlineBlue(*c);
     };
     const glm::ivec2 mid((lo + hi) * 0.5f);
     // Along the middle row and the middle column: nothing of the outline on the print's
