@@ -63,11 +63,11 @@ ui::UIView& NamedView(engine::SceneObject& object, const std::string& viewName, 
     return uiView;
 }
 
-// How the escape container shows a model taken off its target: every model stands upright on
-// its print's frame (its front out of the print), so the container turns that frame back by a
-// little less than a right angle, showing the model's front from a little above, and enlarges
-// it so that a page, card, cake or box fills about half the screen's height at the distances the
-// AR manager places the container at.
+// How the escape container shows a model taken off its target. The model templates lay every
+// model on its print with its front out of the print, so a print held face-on shows the model
+// facing the camera; the container turns that frame back by a little less than a right angle, so
+// that the model faces the camera seen from a little above, and enlarges it so that a page, card,
+// cake or box fills about half the screen's height where the AR manager places the container.
 constexpr glm::vec3 kEscapeTurn{-70, 0, 0};
 constexpr float kEscapeScale = 5.2f;
 
