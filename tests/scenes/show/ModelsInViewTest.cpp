@@ -173,7 +173,6 @@ TEST(ModelsInView, TheCaptureOutlineLiesOutsideThePrintedPicture) {
     rig.app.Run("wait 1");  // the tip gone
     // Far enough that the whole page and its outline are in view.
     rig.Place("page-2", "distance 0.6");
-    rig.app.Run("frames 3");
     ASSERT_EQ(rig.StateOf("page-2"), States::Capture);
     auto& camera = ArCamera(rig.app);
     const auto& target = *rig.Holder("page-2").GetTransform().Parent();
@@ -184,6 +183,8 @@ TEST(ModelsInView, TheCaptureOutlineLiesOutsideThePrintedPicture) {
         lo = glm::min(lo, glm::vec2(s));
         hi = glm::max(hi, glm::vec2(s));
     }
+    // The capture's first frame: the camera's picture with the outline over it (the capture
+    // plane's own camera, before it has its texture, draws below the AR camera).
     const scene_test::ScreenShot screen(rig.app);
     auto blueAt = [&](int x, int y) {
         const auto c = screen.At(x, y);
