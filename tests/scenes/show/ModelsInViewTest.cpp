@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -130,6 +131,38 @@ TEST(ModelsInView, AnEscapedModelStillFollowsAFingerThatLiftsAndMovesIt) {
     const glm::vec3 after = camera.WorldToScreenPoint(model.GetTransform().Position());
     EXPECT_NEAR(after.x - before.x, 200, 12);
     EXPECT_NEAR(after.y - before.y, 100, 12);
+}
+
+TEST(ModelsInView, AnEscapedModelStillTurnsAndScalesUnderTheFingers) {
+    ShowRig rig;
+    Escape(rig, "page-2");
+    const Front page = kFronts[0];
+    const float heightBefore = ScreenBounds(rig, "page-2").w - ScreenBounds(rig, "page-2").y;
+    const glm::vec3 frontBefore = FrontOf(rig, page);
+    // One finger across the screen: the model swings round the screen's upright.
+    rig.app.Run("touch down 1 400 200");
+    for (int x = 420; x <= 640; x += 20) {
+        rig.app.Run("touch move 1 " + std::to_string(x) + " 200");
+        rig.app.Run("frames 1");
+    }
+    rig.app.Run("touch up 1 640 200");
+    rig.app.Run("wait 1.5");
+    const glm::vec3 frontAfter = FrontOf(rig, page);
+    EXPECT_GT(std::abs(frontAfter.x - frontBefore.x), 0.3f);
+    EXPECT_NEAR(frontAfter.y, frontBefore.y, 0.1f);
+    rig.app.Run("touch down 1 600 360");
+    rig.app.Run("touch down 2 680 360");
+    for (int d = 10; d <= 100; d += 10) {
+        rig.app.Run("touch move 1 " + std::to_string(600 - d) + " 360");
+        rig.app.Run("touch move 2 " + std::to_string(680 + d) + " 360");
+        rig.app.Run("frames 1");
+    }
+    rig.app.Run("touch up 1 500 360");
+    rig.app.Run("touch up 2 780 360");
+    rig.app.Run("wait 1.5");
+    // Two fingers apart: larger on the screen.
+    const glm::vec4 after = ScreenBounds(rig, "page-2");
+    EXPECT_GT(after.w - after.y, heightBefore * 1.2f);
 }
 
 TEST(ModelsInView, TheFlipButtonLeavesEveryShownModelFacingTheCamera) {
