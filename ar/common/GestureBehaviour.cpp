@@ -172,11 +172,15 @@ void GestureBehaviour::OnLongPress(int state) {
         _panZ = mainCamera->WorldToScreenPoint(Move().Position()).z;
         const glm::vec3 touch =
             mainCamera->ScreenToWorldPoint({_longPressGesture->FocusX(), _longPressGesture->FocusY(), _panZ});
-        _panOffset = Move().LocalPosition() - touch;
+        _panOffset = Move().Position() - touch;
     } else if (s == GestureState::Executing && _lifting) {
-        _targetPosition = mainCamera->ScreenToWorldPoint(
-                              {_longPressGesture->FocusX(), _longPressGesture->FocusY(), _panZ}) +
-                          _panOffset;
+        // The model follows the touch point in the world, whatever turn and scale its parent
+        // has: the point is brought into the parent's frame, where the position is kept.
+        const glm::vec3 world = mainCamera->ScreenToWorldPoint(
+                                    {_longPressGesture->FocusX(), _longPressGesture->FocusY(), _panZ}) +
+                                _panOffset;
+        const engine::Transform* parent = Move().Parent();
+        _targetPosition = parent ? parent->InverseTransformPoint(world) : world;
     } else if (s == GestureState::Ended && _lifting) {
         _lifting = false;
         _targetScale /= dragScale;

@@ -109,7 +109,7 @@ private:
 
     bool _lifting = false;  // between a long press's start and its end
     float _panZ = 0;
-    glm::vec3 _panOffset{0};
+    glm::vec3 _panOffset{0};  // from the touch point to the moved object, in the world
 };
 
 }  // namespace vexo::common

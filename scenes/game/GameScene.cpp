@@ -190,6 +190,9 @@ view::WheelView& BuildWheel(engine::SceneObject& canvas, glm::vec2 screen) {
 
 miniGame::MemoryGame& BuildMemoryGame(engine::SceneObject& frame, glm::vec2 screen) {
     auto& object = ViewObject(frame, "MemoryGame", "GameMemory", true);
+    // The memory game's own backdrop: the frame has none, so that the quiz shows over the
+    // camera's video.
+    Image(FullScreen(object, "Background"), "game-minigame-background").SetRaycastTarget(false);
     auto& question = Rect(object, "Question", {screen.x / 2, screen.y * 0.88f}, {900, 80});
     Label(question, {});
     question.AddComponent<l10n::Localize>();
@@ -246,7 +249,6 @@ miniGame::ArGame& BuildArGame(engine::SceneObject& frame, glm::vec2 screen) {
 view::MiniGameView& BuildMiniGame(engine::SceneObject& canvas, glm::vec2 screen,
                                   common::ImageTargetManager& targets) {
     auto& object = ViewObject(canvas, "MiniGameView", "GameMiniGame", true);
-    Image(FullScreen(object, "Background"), "game-minigame-background").SetRaycastTarget(false);
     auto& memory = BuildMemoryGame(object, screen);
     auto& quiz = BuildArGame(object, screen);
     auto& close =

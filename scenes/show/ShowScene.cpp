@@ -64,6 +64,14 @@ ui::UIView& NamedView(engine::SceneObject& object, const std::string& viewName, 
     return uiView;
 }
 
+// How the escape container shows a model taken off its target. The model templates lay every
+// model on its print with its front out of the print, so a print held face-on shows the model
+// facing the camera; the container turns that frame back by a little less than a right angle, so
+// that the model faces the camera seen from a little above, and enlarges it so that a page, card,
+// cake or box fills about half the screen's height where the AR manager places the container.
+constexpr glm::vec3 kEscapeTurn{-70, 0, 0};
+constexpr float kEscapeScale = 5.2f;
+
 // The AR camera, whose video is the background of the whole scene, with the escape container
 // in front of it; off until the scene starts.
 struct ArCameraParts {
@@ -84,10 +92,13 @@ ArCameraParts BuildArCamera(engine::Scene& scene) {
     // Made by the AR camera as it woke.
     auto* video = cameraObject.GetComponent<engine::Camera>();
     if (!video) throw std::logic_error("the AR camera made no camera");
+    auto& escapeContainer = cameraObject.CreateChild("EscapeContainer");
+    escapeContainer.GetTransform().SetLocalEulerAngles(kEscapeTurn);
+    escapeContainer.GetTransform().SetLocalScale(glm::vec3(kEscapeScale));
     // Lets a tap that no UI element takes reach the models through the camera: their click
     // components hear it.
     cameraObject.AddComponent<ui::PhysicsRaycaster>();
-    return {*video, cameraObject.CreateChild("EscapeContainer")};
+    return {*video, escapeContainer};
 }
 
 common::ArManager& BuildArManager(engine::Scene& scene, engine::SceneObject& escapeContainer) {

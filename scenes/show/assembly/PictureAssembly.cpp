@@ -16,8 +16,10 @@ view::TakePictureView& BuildTakePicture(engine::SceneObject& canvas, glm::vec2 s
     using namespace common::UiBuilder;
     auto& uiView = core::SceneAssembly::HiddenView(canvas, "TakePictureView", "TakePicture");
     auto& object = uiView.GameObject();
-    auto& no = Button(object, "NoButton", "show/picture/button/no", {140, 80}, kButtonSize);
-    auto& yes = Button(object, "YesButton", "show/picture/button/yes", {screen.x / 2, 80}, kButtonSize);
+    // Where the HUD's home and camera buttons were, clear of the model in front of the camera.
+    auto& no = Button(object, "NoButton", "show/picture/button/no", {140, screen.y - 80}, kButtonSize);
+    auto& yes =
+        Button(object, "YesButton", "show/picture/button/yes", {screen.x - 140, screen.y / 2}, kButtonSize);
     return object.AddComponent<view::TakePictureView>(uiView, no, yes);
 }
 

@@ -59,8 +59,10 @@ void ShowUiPresenter::Initialize() {
 }
 
 void ShowUiPresenter::SetFlipButtonVisible(bool value) {
-    if (auto* image = _showUiView->flipButton->GameObject().GetComponent<ui::Image>())
-        image->SetEnabled(value);
+    auto& button = _showUiView->flipButton->GameObject();
+    if (auto* image = button.GetComponent<ui::Image>()) image->SetEnabled(value);
+    // What the button shows on its face (its label) goes with it.
+    for (auto* child : button.Children()) child->SetActive(value);
 }
 
 bool ShowUiPresenter::FlipButtonVisible() const {

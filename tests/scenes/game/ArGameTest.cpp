@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ar/common/ImageTargetManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "scenes/ScreenShot.h"
 #include "scenes/game/GameSceneSupport.h"
 #include "scenes/game/signal/GameSignals.h"
 #include "scenes/game/view/component/miniGame/ArGame.h"
 #include "support/LogCapture.h"
 #include "tracking/ArCamera.h"
 #include "tracking/ArEngine.h"
+#include "tracking/CameraVideo.h"
 #include "ui/GameEvents.h"
 
 namespace {
@@ -80,6 +83,32 @@ TEST(ArGame, TheSceneKeepsTheCameraOffUntilAQuizOpensAndClosingSwitchesItOff) {
     EXPECT_FLOAT_EQ(rig.FeedbackY(), rig.Quiz().FeedbackOutY());
     rig.Close();
     EXPECT_FALSE(rig.CameraOn());
+}
+
+// The quiz is played through the camera: around its question the screen shows what the camera
+// films (here the table beside the page), as the wheel brings the quiz up.
+TEST(ArGame, TheQuizShowsTheCamerasVideoBehindItsQuestion) {
+    AppHarness app;
+    OpenGame(app, 2);  // the first turn lands on the quiz
+    app.Run("tap Game/Canvas/StartView/StartButton");
+    app.Run("wait 1");
+    app.Run("tap Game/Canvas/WheelView/PlayPanel/PlayButton");
+    app.Run("wait 5");
+    ASSERT_TRUE(Visible(app, kQuiz));
+    app.Run("ar place page-5");
+    app.Run("frames 3");
+    const scene_test::ScreenShot screen(app);
+    // Left of the page held at the default distance, between the question and the feedback.
+    int table = 0, all = 0;
+    const glm::vec4 expected = tracking::CameraVideo::kTableColor;
+    for (int y = 250; y < 500; y += 5)
+        for (int x = 20; x < 240; x += 5) {
+            const auto c = screen.At(x, y);
+            ++all;
+            table += c && std::abs(c->r - expected.r) < 0.04f && std::abs(c->g - expected.g) < 0.04f &&
+                     std::abs(c->b - expected.b) < 0.04f;
+        }
+    EXPECT_GT(static_cast<double>(table) / all, 0.95);
 }
 
 // An answer is right when it is the target's whole name, letter for letter: the quiz that asks for
