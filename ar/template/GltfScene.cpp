@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>
+#include <nlohmann/json.hpp>
 
 #include "ar/template/ModelTemplateError.h"
+#include "base/Files.h"
 
 namespace vexo::ar::templates {
 namespace {
@@ -36,6 +39,41 @@ bool DecodePicture(tinygltf::Image* image, const int index, std::string* err, st
     image->bits = 8;
     image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
     return true;
+}
+
+// Deeper than any model needs; the glTF library recurses once a level into "extras".
+constexpr int kMaxJsonDepth = 64;
+
+// Whether the JSON text opens more than `limit` arrays and objects inside each other (read
+// without recursion; text that is not JSON is left for the glTF library to name).
+bool NestsDeeperThan(const std::string& text, int limit) {
+    struct Depth : nlohmann::json_sax<nlohmann::json> {
+        int limit = 0;
+        int depth = 0;
+        bool tooDeep = false;
+        bool Open() {
+            tooDeep = ++depth > limit;
+            return !tooDeep;
+        }
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return Open(); }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return --depth, true; }
+        bool start_array(std::size_t) override { return Open(); }
+        bool end_array() override { return --depth, true; }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+            return false;
+        }
+    } sax;
+    sax.limit = limit;
+    nlohmann::json::sax_parse(text, &sax);
+    return sax.tooDeep;
 }
 
 class Reader {
@@ -73,8 +111,11 @@ public:
         const std::size_t element =
             static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(a.componentType)) *
             static_cast<std::size_t>(tinygltf::GetNumComponentsInType(a.type));
-        const std::size_t need = a.count == 0 ? 0 : a.byteOffset + stride * (a.count - 1) + element;
-        if (v.byteOffset + v.byteLength > b.data.size() || need > v.byteLength)
+        // Each step compares against what is left, so no sum can wrap round.
+        if (v.byteOffset > b.data.size() || v.byteLength > b.data.size() - v.byteOffset)
+            Fail(fmt::format("buffer view {} reaches past its buffer", a.bufferView));
+        if (a.count > 0 && (a.byteOffset > v.byteLength || element > v.byteLength - a.byteOffset ||
+                            a.count - 1 > (v.byteLength - a.byteOffset - element) / stride))
             Fail(fmt::format("accessor {} reaches past its data", index));
         return {b.data.data() + v.byteOffset + a.byteOffset, stride, a.count};
     }
@@ -133,12 +174,19 @@ std::shared_ptr<engine::Material> GltfScene::FindMaterial(const std::string& nam
 
 GltfScene GltfScene::Load(const std::filesystem::path& file) {
     const std::string where = file.string();
+    const std::optional<std::string> text = base::Files::ReadAllText(file);
+    if (!text) throw ModelTemplateError(fmt::format("{}: cannot be read", where));
+    // The glTF library reads "extras" and "extensions" one call a level: a value nested deep
+    // enough would run it out of stack, so such a file is refused before it sees it.
+    if (NestsDeeperThan(*text, kMaxJsonDepth))
+        throw ModelTemplateError(fmt::format("{}: nests deeper than {} levels", where, kMaxJsonDepth));
     tinygltf::TinyGLTF loader;
     Pictures pictures;
     loader.SetImageLoader(&DecodePicture, &pictures);
     tinygltf::Model model;
     std::string err, warn;
-    if (!loader.LoadASCIIFromFile(&model, &err, &warn, where)) {
+    if (!loader.LoadASCIIFromString(&model, &err, &warn, text->data(),
+                                    static_cast<unsigned int>(text->size()), file.parent_path().string())) {
         while (!err.empty() && (err.back() == '\n' || err.back() == ' ')) err.pop_back();
         throw ModelTemplateError(fmt::format("{}: {}", where, err.empty() ? "cannot be read" : err));
     }
