@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>
@@ -43,6 +44,8 @@ bool DecodePicture(tinygltf::Image* image, const int index, std::string* err, st
 
 // Deeper than any model needs; the glTF library recurses once a level into "extras".
 constexpr int kMaxJsonDepth = 64;
+// Deeper than any model's node tree.
+constexpr int kMaxNodeDepth = 256;
 
 // Whether the JSON text opens more than `limit` arrays and objects inside each other (read
 // without recursion; text that is not JSON is left for the glTF library to name).
@@ -304,18 +307,22 @@ GltfScene GltfScene::Load(const std::filesystem::path& file) {
     const int sceneIndex = model.defaultScene >= 0 ? model.defaultScene : 0;
     if (static_cast<std::size_t>(sceneIndex) >= model.scenes.size()) read.Fail("names no default scene");
     scene._roots = model.scenes[static_cast<std::size_t>(sceneIndex)].nodes;
-    // Every node once at most: a node tree, not a graph.
+    // Every node once at most: a node tree, not a graph, and no deeper than the scene objects
+    // made from it are built (one call a level).
     std::vector<int> seen(scene._nodes.size(), 0);
-    std::vector<int> stack(scene._roots.begin(), scene._roots.end());
+    std::vector<std::pair<int, int>> stack;  // node, depth
+    for (int root : scene._roots) stack.emplace_back(root, 1);
     while (!stack.empty()) {
-        const int n = stack.back();
+        const auto [n, depth] = stack.back();
         stack.pop_back();
         if (n < 0 || static_cast<std::size_t>(n) >= scene._nodes.size())
             read.Fail(fmt::format("the scene names no node {}", n));
         if (seen[static_cast<std::size_t>(n)]++)
             read.Fail(
                 fmt::format("node \"{}\" has two parents", scene._nodes[static_cast<std::size_t>(n)].name));
-        for (int c : scene._nodes[static_cast<std::size_t>(n)].children) stack.push_back(c);
+        if (depth > kMaxNodeDepth)
+            read.Fail(fmt::format("the node tree is deeper than {} levels", kMaxNodeDepth));
+        for (int c : scene._nodes[static_cast<std::size_t>(n)].children) stack.emplace_back(c, depth + 1);
     }
     return scene;
 }

@@ -144,6 +144,28 @@ TEST(GltfScene, NumbersMadeToWrapAndValuesMadeToRecurseAreRefused) {
             EXPECT_EQ(std::string(e.what()), f.File().string() + ": " + c.message);
         }
     }
+    // A chain of nodes as deep as the scene objects made from them could not be built.
+    {
+        TriangleFile f;
+        std::string text = *base::Files::ReadAllText(f.File());
+        std::string chain;
+        for (int i = 0; i < 300; ++i)
+            chain += R"({ "name": "N)" + std::to_string(i) + R"(", "children": [)" + std::to_string(i + 2) +
+                     "] }, ";
+        chain += R"({ "name": "End" })";
+        const std::string nodes =
+            R"("nodes": [ { "name": "Tri", "mesh": 0, "children": [1] }, )" + chain + " ],";
+        const auto from = text.find(R"("nodes": [ { "name")");
+        const auto to = text.find(R"("meshes":)");
+        text.replace(from, to - from, nodes + "\n          ");
+        ASSERT_TRUE(base::Files::WriteAllTextAtomic(f.File(), text));
+        try {
+            GltfScene::Load(f.File());
+            ADD_FAILURE() << "a chain of 300 nodes was read";
+        } catch (const ModelTemplateError& e) {
+            EXPECT_EQ(std::string(e.what()), f.File().string() + ": the node tree is deeper than 256 levels");
+        }
+    }
     // As deep as a model needs is read.
     TriangleFile f;
     std::string text = *base::Files::ReadAllText(f.File());
