@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "base/Files.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -62,11 +64,15 @@ void CustomRenderTextureCamera::BuildTexture() {
     const glm::vec3 s = plane->GetTransform().LocalScale();
     const auto r = static_cast<float>(textureResolution);
     // Single precision, truncated: a plane of 0.028 by 0.02 gives 1024 by 731.
+    const float shortSide = s.x >= s.z ? s.z * r / s.x : s.x * r / s.z;
+    // A plane too small or too thin (or not finite) makes no texture: a data error of its target.
+    if (!(shortSide >= 1 && shortSide <= r))
+        throw std::invalid_argument(fmt::format("the capture plane of {} by {} makes no texture", s.x, s.z));
     if (s.x >= s.z) {
         _textureResolutionX = textureResolution;
-        _textureResolutionY = static_cast<int>(s.z * r / s.x);
+        _textureResolutionY = static_cast<int>(shortSide);
     } else {
-        _textureResolutionX = static_cast<int>(s.x * r / s.z);
+        _textureResolutionX = static_cast<int>(shortSide);
         _textureResolutionY = textureResolution;
     }
     _cameraOutputTexture = engine::RenderTexture::Create(_textureResolutionX, _textureResolutionY, 0);

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>
+#include <nlohmann/json.hpp>
 
 #include "ar/template/ModelTemplateError.h"
+#include "base/Files.h"
 
 namespace vexo::ar::templates {
 namespace {
@@ -36,6 +40,43 @@ bool DecodePicture(tinygltf::Image* image, const int index, std::string* err, st
     image->bits = 8;
     image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
     return true;
+}
+
+// Deeper than any model needs; the glTF library recurses once a level into "extras".
+constexpr int kMaxJsonDepth = 64;
+// Deeper than any model's node tree.
+constexpr int kMaxNodeDepth = 256;
+
+// Whether the JSON text opens more than `limit` arrays and objects inside each other (read
+// without recursion; text that is not JSON is left for the glTF library to name).
+bool NestsDeeperThan(const std::string& text, int limit) {
+    struct Depth : nlohmann::json_sax<nlohmann::json> {
+        int limit = 0;
+        int depth = 0;
+        bool tooDeep = false;
+        bool Open() {
+            tooDeep = ++depth > limit;
+            return !tooDeep;
+        }
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return Open(); }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return --depth, true; }
+        bool start_array(std::size_t) override { return Open(); }
+        bool end_array() override { return --depth, true; }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+            return false;
+        }
+    } sax;
+    sax.limit = limit;
+    nlohmann::json::sax_parse(text, &sax);
+    return sax.tooDeep;
 }
 
 class Reader {
@@ -73,8 +114,11 @@ public:
         const std::size_t element =
             static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(a.componentType)) *
             static_cast<std::size_t>(tinygltf::GetNumComponentsInType(a.type));
-        const std::size_t need = a.count == 0 ? 0 : a.byteOffset + stride * (a.count - 1) + element;
-        if (v.byteOffset + v.byteLength > b.data.size() || need > v.byteLength)
+        // Each step compares against what is left, so no sum can wrap round.
+        if (v.byteOffset > b.data.size() || v.byteLength > b.data.size() - v.byteOffset)
+            Fail(fmt::format("buffer view {} reaches past its buffer", a.bufferView));
+        if (a.count > 0 && (a.byteOffset > v.byteLength || element > v.byteLength - a.byteOffset ||
+                            a.count - 1 > (v.byteLength - a.byteOffset - element) / stride))
             Fail(fmt::format("accessor {} reaches past its data", index));
         return {b.data.data() + v.byteOffset + a.byteOffset, stride, a.count};
     }
@@ -133,12 +177,19 @@ std::shared_ptr<engine::Material> GltfScene::FindMaterial(const std::string& nam
 
 GltfScene GltfScene::Load(const std::filesystem::path& file) {
     const std::string where = file.string();
+    const std::optional<std::string> text = base::Files::ReadAllText(file);
+    if (!text) throw ModelTemplateError(fmt::format("{}: cannot be read", where));
+    // The glTF library reads "extras" and "extensions" one call a level: a value nested deep
+    // enough would run it out of stack, so such a file is refused before it sees it.
+    if (NestsDeeperThan(*text, kMaxJsonDepth))
+        throw ModelTemplateError(fmt::format("{}: nests deeper than {} levels", where, kMaxJsonDepth));
     tinygltf::TinyGLTF loader;
     Pictures pictures;
     loader.SetImageLoader(&DecodePicture, &pictures);
     tinygltf::Model model;
     std::string err, warn;
-    if (!loader.LoadASCIIFromFile(&model, &err, &warn, where)) {
+    if (!loader.LoadASCIIFromString(&model, &err, &warn, text->data(),
+                                    static_cast<unsigned int>(text->size()), file.parent_path().string())) {
         while (!err.empty() && (err.back() == '\n' || err.back() == ' ')) err.pop_back();
         throw ModelTemplateError(fmt::format("{}: {}", where, err.empty() ? "cannot be read" : err));
     }
@@ -256,18 +307,22 @@ GltfScene GltfScene::Load(const std::filesystem::path& file) {
     const int sceneIndex = model.defaultScene >= 0 ? model.defaultScene : 0;
     if (static_cast<std::size_t>(sceneIndex) >= model.scenes.size()) read.Fail("names no default scene");
     scene._roots = model.scenes[static_cast<std::size_t>(sceneIndex)].nodes;
-    // Every node once at most: a node tree, not a graph.
+    // Every node once at most: a node tree, not a graph, and no deeper than the scene objects
+    // made from it are built (one call a level).
     std::vector<int> seen(scene._nodes.size(), 0);
-    std::vector<int> stack(scene._roots.begin(), scene._roots.end());
+    std::vector<std::pair<int, int>> stack;  // node, depth
+    for (int root : scene._roots) stack.emplace_back(root, 1);
     while (!stack.empty()) {
-        const int n = stack.back();
+        const auto [n, depth] = stack.back();
         stack.pop_back();
         if (n < 0 || static_cast<std::size_t>(n) >= scene._nodes.size())
             read.Fail(fmt::format("the scene names no node {}", n));
         if (seen[static_cast<std::size_t>(n)]++)
             read.Fail(
                 fmt::format("node \"{}\" has two parents", scene._nodes[static_cast<std::size_t>(n)].name));
-        for (int c : scene._nodes[static_cast<std::size_t>(n)].children) stack.push_back(c);
+        if (depth > kMaxNodeDepth)
+            read.Fail(fmt::format("the node tree is deeper than {} levels", kMaxNodeDepth));
+        for (int c : scene._nodes[static_cast<std::size_t>(n)].children) stack.emplace_back(c, depth + 1);
     }
     return scene;
 }

@@ -1,6 +1,8 @@
 #include "ar/template/ModelTemplates.h"
 
+#include <new>
 #include <set>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -123,6 +125,13 @@ ModelTemplates ModelTemplates::Load(const std::filesystem::path& folder) {
             c._templates[file] = std::move(t);
         } catch (const ModelTemplateError& e) {
             c.Fail(e.what());
+            c._templates[file] = nullptr;
+        } catch (const std::length_error& e) {
+            // A damaged model that asks for more than can be held fails as any other damage.
+            c.Fail(fmt::format("{}: asks for more than memory can hold ({})", file, e.what()));
+            c._templates[file] = nullptr;
+        } catch (const std::bad_alloc&) {
+            c.Fail(fmt::format("{}: asks for more than memory can hold", file));
             c._templates[file] = nullptr;
         }
     }

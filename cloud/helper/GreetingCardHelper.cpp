@@ -52,6 +52,8 @@ tasks::Task<bool> GreetingCardHelper::Upload(std::string toText, std::string fro
                                              base::Bytes pictureData, std::optional<base::Bytes> recordData) {
     const std::string address = CloudService::CurrentDomain().CardUrl;
     web::Request request = web::Request::Post(address);
+    // The answer is a small JSON object; a larger one is stopped as a failed request.
+    request.SetMaxResponseBytes(1 << 20);
     request.AddMultipartField("To_User", std::move(toText));
     request.AddMultipartField("From_User", std::move(fromText));
     request.AddMultipartField("Count_Text", std::move(contentText));

@@ -252,7 +252,7 @@ tasks::Task<void> UploadFlow(std::shared_ptr<CloudModel::State> state) {
         auto publish = CloudService::PublishWork(accessToken, refreshToken, product, folderName,
                                                  state->userModel->BookName(), changeList);
         const ResponseData publishReply = co_await std::move(publish);
-        url = service::json::RequiredText(publishReply.Data, "url");
+        url = service::json::RequiredWebAddress(publishReply.Data, "url");
         base::Log::Info(*url);
     } catch (const std::exception& e) {
         failure = e.what();

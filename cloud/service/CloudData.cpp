@@ -1,5 +1,7 @@
 #include "cloud/service/CloudData.h"
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 #include <stdexcept>
 
@@ -7,12 +9,34 @@ namespace vexo::project::service {
 namespace json {
 
 nlohmann::json Parse(const std::string& text) {
+    // Refused while it is read: copying or writing out a deeper value would recurse once a level.
+    const nlohmann::json::parser_callback_t depthCheck = [](int depth, nlohmann::json::parse_event_t,
+                                                            const nlohmann::json&) {
+        if (depth > kMaxDepth)
+            throw std::runtime_error("the reply nests deeper than " + std::to_string(kMaxDepth) + " levels");
+        return true;
+    };
     try {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(text, depthCheck);
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error("the reply is not valid JSON (it stops being JSON at byte " +
                                  std::to_string(e.byte) + ")");
     }
+}
+
+std::string RequiredWebAddress(const nlohmann::json& json, const char* name) {
+    std::string address = RequiredText(json, name);
+    const auto schemeEnd = address.find("://");
+    std::string scheme = address.substr(0, schemeEnd == std::string::npos ? 0 : schemeEnd);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool web = (scheme == "http" || scheme == "https") && address.size() > schemeEnd + 3;
+    const bool plain = std::none_of(address.begin(), address.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
+    });
+    if (!web || !plain)
+        throw std::runtime_error(std::string("the reply's \"") + name +
+                                 "\" is not an http:// or https:// address the browser can open");
+    return address;
 }
 
 std::string Text(const nlohmann::json& json, const char* name) {

@@ -36,8 +36,11 @@ struct UserData {
 
 namespace json {
 
-// Parses a reply body. Throws std::runtime_error naming where it stops being JSON (and nothing of
-// the body itself, which may hold a token).
+// The deepest a reply may nest its arrays and objects; no reply of the server comes near it.
+inline constexpr int kMaxDepth = 32;
+
+// Parses a reply body. Throws std::runtime_error naming where it stops being JSON, or saying that
+// it nests deeper than kMaxDepth levels (and nothing of the body itself, which may hold a token).
 nlohmann::json Parse(const std::string& text);
 // The member `name` of an object as a text: a text as it is, a number or boolean as its JSON
 // text, empty when missing or null. Throws std::runtime_error for an object or an array, and
@@ -46,6 +49,10 @@ std::string Text(const nlohmann::json& json, const char* name);
 // The text member `name`, which must be there. Throws std::runtime_error when it is missing or
 // not a text.
 std::string RequiredText(const nlohmann::json& json, const char* name);
+// The text member `name` as an address for the browser: "http://" or "https://" (in any letter
+// case) and more, without white space or control characters. Throws std::runtime_error for
+// anything else (a "javascript:" address, a bare path) and as RequiredText does.
+std::string RequiredWebAddress(const nlohmann::json& json, const char* name);
 
 }  // namespace json
 }  // namespace vexo::project::service

@@ -1,11 +1,16 @@
 #include "cloud/service/CloudService.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sodium.h>
 
+#include <cctype>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
@@ -15,11 +20,15 @@
 #include "cloud/service/ResponseLog.h"
 #include "cloud/service/ServerError.h"
 #include "engine/Engine.h"
+#include "tasks/CancellationRegistration.h"
+#include "tasks/CancellationTokenSource.h"
 #include "tasks/Timeout.h"
+#include "tasks/TimeoutError.h"
 #include "web/EngineWebClient.h"
 #include "web/Request.h"
 #include "web/Response.h"
 #include "web/UrlEscape.h"
+#include "web/UrlText.h"
 
 namespace vexo::project::service {
 namespace {
@@ -47,16 +56,58 @@ base::Bytes JsonBytes(const nlohmann::ordered_json& json) {
     return base::Bytes(text.begin(), text.end());
 }
 
-// An address that names a server: before a region is chosen the addresses are bare paths.
-void CheckNamesServer(const std::string& url) {
-    for (const std::string_view scheme : {"http://", "https://"})
-        if (url.size() > scheme.size() && url.compare(0, scheme.size(), scheme) == 0) return;
-    throw std::runtime_error("no server region is chosen: the address \"" + url + "\" names no server");
+// Whether an http:// address names this machine: localhost, 127.0.0.0/8 or ::1.
+bool IsLoopbackAddress(std::string_view url) {
+    url.remove_prefix(url.find("://") + 3);
+    std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    std::string host;
+    if (authority.starts_with('[')) {
+        const auto close = authority.find(']');
+        if (close == std::string_view::npos) return false;
+        host = std::string(authority.substr(1, close - 1));
+        in6_addr v6{};
+        return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+    }
+    host = std::string(authority.substr(0, authority.find(':')));
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (host == "localhost") return true;
+    in_addr v4{};
+    return inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
+}
+
+// The most a reply may hold: the server's envelopes take a few hundred bytes.
+constexpr std::size_t kMaxReplyBytes = 1 << 20;
+
+// An address that names a server (before a region is chosen the addresses are bare paths), and
+// one that keeps the password and the tokens off the network in the clear: https://, or plain
+// http:// only to this machine (the stand-ins).
+void CheckServerAddress(const std::string& url) {
+    constexpr std::string_view https = "https://";
+    constexpr std::string_view http = "http://";
+    if (url.size() > https.size() && url.starts_with(https)) return;
+    if (url.size() <= http.size() || !url.starts_with(http))
+        throw std::runtime_error("no server region is chosen: the address \"" + url + "\" names no server");
+    if (IsLoopbackAddress(url)) return;
+    const std::string message = fmt::format(
+        "CloudService: the server region \"{}\" has the plain http:// address {}; only "
+        "https:// is used beyond this machine, so nothing is sent",
+        CloudService::CurrentDomain().Language, web::UrlForLog(url));
+    base::Log::Error(message);
+    throw std::runtime_error(message);
+}
+
+web::Request ServerRequest(web::HttpMethod method, std::string url) {
+    CheckServerAddress(url);
+    web::Request request(method, std::move(url));
+    // A redirect would take the password or the token to wherever it points.
+    request.SetFollowRedirects(false);
+    request.SetMaxResponseBytes(kMaxReplyBytes);
+    return request;
 }
 
 web::Request TaskRequest(web::HttpMethod method, std::string url, const std::string& accessToken) {
-    CheckNamesServer(url);
-    web::Request request(method, std::move(url));
+    web::Request request = ServerRequest(method, std::move(url));
     request.AddHeader("Authorization", "Bearer " + accessToken);
     return request;
 }
@@ -68,25 +119,46 @@ web::Request JsonPut(std::string url, const std::string& accessToken, const nloh
     return request;
 }
 
+// A redirect is not followed, so it is no answer.
+bool IsRedirect(const web::Response& response) {
+    return response.IsSuccess() && response.responseCode >= 300 && response.responseCode < 400;
+}
+
 // A failed response as the error it raises: the transport's failures as ConnectionError, an
 // HTTP error status as HttpStatusError.
 [[noreturn]] void ThrowFailure(const web::Response& response) {
     if (response.result == web::Result::ConnectionError) throw ConnectionError(response.error);
+    if (IsRedirect(response))
+        throw std::runtime_error(fmt::format(
+            "the server answered with a redirect (HTTP {}), which is not followed", response.responseCode));
     if (response.result == web::Result::ProtocolError)
         throw HttpStatusError(response.error, response.responseCode);
     throw std::runtime_error(response.error);
 }
 
-// Sends the request and waits for it under the time-out on the frame clock.
+bool Failed(const web::Response& response) {
+    return !response.IsSuccess() || IsRedirect(response);
+}
+
+// Sends the request and waits for it under the time-out on the frame clock; a request that runs
+// out of time is aborted.
 tasks::Task<web::Response> Send(web::Request request, CloudService::Progress progress,
                                 tasks::CancellationToken token) {
     RequestProgress reporter(std::move(progress), request.Kind() != web::Request::BodyKind::None);
-    auto send = web::EngineWebClient::Current().Send(std::move(request), token, reporter.Callback());
+    tasks::CancellationTokenSource abort;
+    const tasks::CancellationRegistration caller = token.Register([abort]() mutable { abort.Cancel(); });
+    auto send = web::EngineWebClient::Current().Send(std::move(request), abort.Token(), reporter.Callback());
     reporter.Sent();
     auto timed = tasks::Timeout(std::move(send), CloudService::Timeout);
-    web::Response response = co_await std::move(timed);
+    std::optional<web::Response> response;
+    try {
+        response = co_await std::move(timed);
+    } catch (const tasks::TimeoutError&) {
+        abort.Cancel();
+        throw;
+    }
     reporter.Answered();
-    co_return response;
+    co_return std::move(*response);
 }
 
 tasks::Task<ResponseData> SendTask(web::Request request, CloudService::Progress progress,
@@ -133,8 +205,7 @@ CloudService::Domain CloudService::CurrentDomain() {
 
 tasks::Task<TokenData> CloudService::Token(std::string account, std::string password, Progress progress) {
     const Domain domain = CurrentDomain();
-    CheckNamesServer(domain.Oauth);
-    web::Request request = web::Request::Post(domain.Oauth);
+    web::Request request = ServerRequest(web::HttpMethod::Post, domain.Oauth);
     request.AddHeader("Authorization", "Basic " + Base64(domain.Id + ":" + domain.Secret));
     request.AddHeader("content-type", "application/x-www-form-urlencoded");
     request.AddFormField("grant_type", "password");
@@ -142,7 +213,7 @@ tasks::Task<TokenData> CloudService::Token(std::string account, std::string pass
     request.AddFormField("password", std::move(password));
     auto send = Send(std::move(request), std::move(progress), {});
     const web::Response response = co_await std::move(send);
-    if (!response.IsSuccess()) ThrowFailure(response);
+    if (Failed(response)) ThrowFailure(response);
     co_return TokenData::FromJson(json::Parse(response.Text()));
 }
 
@@ -235,7 +306,7 @@ tasks::Task<ResponseData> CloudService::QrLog(std::string accessToken,
 
 ResponseData CloudService::AnalyzeResponseData(const web::Response& request) {
     base::Log::Info(ResponseMessage(request));
-    if (!request.IsSuccess()) ThrowFailure(request);
+    if (Failed(request)) ThrowFailure(request);
     const nlohmann::json reply = json::Parse(request.Text());
     if (!reply.is_object()) throw std::runtime_error("the reply is not a JSON object");
     ResponseData data;

@@ -18,12 +18,18 @@ namespace vexo::project::service {
 // state (the regions, the chosen one) belongs to the current engine and starts afresh with each.
 //
 // Every request runs under a 300-second time-out on the engine's frame clock; when it expires
-// the operation fails with tasks::TimeoutError, and the request runs on unobserved. Any other
-// failure is an error raised to the caller: the transport's error text for a failed transport
+// the request is aborted and the operation fails with tasks::TimeoutError. Any other failure is
+// an error raised to the caller: the transport's error text for a failed transport
 // (ConnectionError) or an HTTP error status (HttpStatusError), "err:<err>, msg:<msg>" for a task
-// reply whose "err" is not "0" (TaskError), the JSON reader's error for a body that is not JSON,
-// tasks::OperationCanceledError for a cancelled upload. Passwords, the client secret and tokens
-// never reach the log. Main thread only.
+// reply whose "err" is not "0" (TaskError), the JSON reader's error for a body that is not JSON or
+// nests too deep, tasks::OperationCanceledError for a cancelled upload.
+//
+// What the server may do is bounded: redirects are not followed (a redirect is a failed
+// request, so the password and the token go nowhere else), a reply may hold at most 1 MiB once
+// decoded (the transfer is stopped past it), and the token and API addresses must be https://
+// unless they name this machine (localhost, 127.0.0.0/8, ::1: the stand-ins); a plain http://
+// address elsewhere is refused with an error line naming the region, and nothing is sent.
+// Passwords, the client secret and tokens never reach the log. Main thread only.
 class CloudService {
 public:
     // One server region, a value (every read hands out a copy).

@@ -37,6 +37,16 @@ const char* BoolText(bool b) {
     return b ? "True" : "False";
 }
 
+// The body as it goes into the log: whole when short, else its head (cut between two UTF-8
+// characters) and the size of the whole.
+std::string BodyForLog(const web::Response& response) {
+    const std::string_view text(reinterpret_cast<const char*>(response.body.data()), response.body.size());
+    if (text.size() <= kLoggedBodyBytes) return MaskTokens(text);
+    std::size_t cut = kLoggedBodyBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return MaskTokens(text.substr(0, cut)) + fmt::format("... ({} bytes in all)", text.size());
+}
+
 }  // namespace
 
 std::string MaskTokens(std::string_view text) {
@@ -93,7 +103,7 @@ std::string ResponseMessage(const web::Response& response) {
     std::string line = response.url + "\n";
     line += fmt::format("responseCode: <color={0}>{1}</color>, text: <color=#FFFFFF>{2}</color>\n",
                         response.responseCode == 200 ? "#00FF00" : "#FF0000", response.responseCode,
-                        MaskTokens(response.Text()));
+                        BodyForLog(response));
     line += fmt::format("isDone: {0}\n", BoolText(true));
     line += fmt::format("isNetworkError: {0}\n", BoolText(networkError));
     line += fmt::format("isHttpError: {0}\n", BoolText(httpError));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,13 @@ namespace vexo::project::service {
 // JSON as a whole.
 std::string MaskTokens(std::string_view text);
 
+// The most of a reply's body that its log line shows.
+inline constexpr std::size_t kLoggedBodyBytes = 2048;
+
 // The reply line of the server client: the request address, the status (green when 200), the
-// body with its tokens masked, the done, network-error and HTTP-error flags and the transport's
-// error text, each part ending in a line break.
+// body with its tokens masked (a longer body only by its first kLoggedBodyBytes and its size in
+// bytes), the done, network-error and HTTP-error flags and the transport's error text, each part
+// ending in a line break.
 std::string ResponseMessage(const web::Response& response);
 
 }  // namespace vexo::project::service

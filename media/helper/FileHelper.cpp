@@ -63,6 +63,13 @@ void WarnLoadsAsNothing(const std::filesystem::path& path, const std::string& wh
 // empty (one warning says which).
 tasks::Task<std::optional<base::Bytes>> ReadFile(std::filesystem::path path) {
     base::Log::Info(path.string());
+    // Only a regular file is opened: a pipe would block the load for good, a device like
+    // /dev/zero would never end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        WarnLoadsAsNothing(path, "is not a file");
+        co_return std::nullopt;
+    }
     auto send = web::EngineWebClient::Current().Send(web::Request::Get("file://" + path.string()));
     web::Response response = co_await std::move(send);
     if (!response.IsSuccess()) {
@@ -70,8 +77,7 @@ tasks::Task<std::optional<base::Bytes>> ReadFile(std::filesystem::path path) {
         co_return std::nullopt;
     }
     if (response.body.empty()) {
-        std::error_code ec;
-        WarnLoadsAsNothing(path, std::filesystem::is_regular_file(path, ec) ? "is empty" : "is not a file");
+        WarnLoadsAsNothing(path, "is empty");
         co_return std::nullopt;
     }
     co_return std::move(response.body);

@@ -1,6 +1,7 @@
 #include "os/Gallery.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -41,6 +42,18 @@ std::filesystem::path FreeName(const std::filesystem::path& file) {
         auto candidate = file.parent_path() / (stem + "-" + std::to_string(n) + extension);
         if (!std::filesystem::exists(candidate, error)) return candidate;
     }
+}
+
+// The albums whose leftovers of interrupted writes were cleared in this run.
+struct SweptAlbums {
+    std::set<std::filesystem::path> folders;
+};
+
+// The first save to an album in a run removes the temporaries that writes cut short by an
+// earlier end of the app left there (writes of this run still at work are left alone).
+void RemoveLeftoversOnce(const std::filesystem::path& album) {
+    if (engine::Engine::Current().Static<SweptAlbums>().folders.insert(album).second)
+        (void)base::Files::RemoveStaleTemporaries(album);
 }
 
 void Report(Gallery::SaveCallback callback, bool success, std::string path) {
@@ -95,6 +108,7 @@ GalleryPermission Gallery::SaveImageToGallery(std::span<const std::uint8_t> byte
         return access;
     }
     std::filesystem::path file = AlbumFolder(album) / filename;
+    RemoveLeftoversOnce(file.parent_path());
     if (!file.has_extension()) file += ".png";
     file = FreeName(file);
     const bool ok = base::Files::WriteAllBytesAtomic(file, base::Bytes(bytes.begin(), bytes.end()));

@@ -53,4 +53,11 @@ std::vector<ImageTarget*> DataSet::Trackables() const {
     return out;
 }
 
+bool DataSet::IsSpent() const {
+    if (!_loaded || _trackables.empty()) return false;
+    for (const auto& ref : _trackables)
+        if (ref) return false;
+    return true;
+}
+
 }  // namespace tracking

@@ -42,6 +42,10 @@ public:
 
 private:
     friend class ImageTracker;
+    // Loaded, with targets, and every target's object gone (its scene was unloaded): it tracks
+    // nothing any more.
+    bool IsSpent() const;
+
     ArEngine& _engine;
     bool _loaded = false;
     bool _active = false;

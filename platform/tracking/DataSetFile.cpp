@@ -1,5 +1,6 @@
 #include "tracking/DataSetFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -22,6 +23,11 @@ constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::size_t kMaxTargets = 0xffff;
 // Larger than any printed page or card; a size beyond it is a typo.
 constexpr float kMaxTargetMetres = 10.0f;
+// Smaller than any print; a length below it makes no capture texture (a tenth of it rounds to
+// nothing in single precision).
+constexpr float kMinTargetMetres = 0.001f;
+// The capture texture's short side is its long side over this at most: 1024 by 10 pixels.
+constexpr float kMaxTargetAspect = 100.0f;
 
 using Digest = std::array<std::uint8_t, kDigestBytes>;
 
@@ -38,7 +44,7 @@ std::optional<float> ParseMetres(std::string_view word) {
     float value = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    if (!std::isfinite(value) || value <= 0 || value > kMaxTargetMetres) return std::nullopt;
+    if (!std::isfinite(value) || value < kMinTargetMetres || value > kMaxTargetMetres) return std::nullopt;
     return value;
 }
 
@@ -56,6 +62,7 @@ std::optional<glm::vec2> ParseSize(std::string_view text) {
     const auto w = ParseMetres(words[0]);
     const auto h = ParseMetres(words[1]);
     if (!w || !h) return std::nullopt;
+    if (std::max(*w, *h) > kMaxTargetAspect * std::min(*w, *h)) return std::nullopt;
     return glm::vec2(*w, *h);
 }
 

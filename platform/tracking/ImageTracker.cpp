@@ -6,6 +6,10 @@
 namespace tracking {
 
 DataSet& ImageTracker::CreateDataSet() {
+    // Each visit of an AR scene loads its data sets afresh; those whose targets went with an
+    // earlier scene are dropped here, so the visits leave nothing behind.
+    std::erase_if(_active, [](const DataSet* set) { return set->IsSpent(); });
+    std::erase_if(_dataSets, [](const std::unique_ptr<DataSet>& set) { return set->IsSpent(); });
     _dataSets.push_back(std::make_unique<DataSet>(_engine));
     return *_dataSets.back();
 }

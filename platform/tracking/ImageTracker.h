@@ -20,7 +20,8 @@ public:
     ImageTracker(const ImageTracker&) = delete;
     ImageTracker& operator=(const ImageTracker&) = delete;
 
-    // An empty data set, kept by the tracker for the rest of the run.
+    // An empty data set, kept by the tracker until a later call finds every one of its targets'
+    // objects gone (the scene that loaded it was unloaded); such data sets are dropped then.
     DataSet& CreateDataSet();
     // False when the data set is not loaded or is active already.
     bool ActivateDataSet(DataSet& dataSet);

@@ -98,6 +98,11 @@ Request& Request::SetFollowRedirects(bool on) {
     return *this;
 }
 
+Request& Request::SetMaxResponseBytes(std::size_t bytes) {
+    _maxResponseBytes = bytes;
+    return *this;
+}
+
 void Request::SwitchBody(BodyKind kind) {
     if (_kind == kind) return;
     _kind = kind;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,12 @@ public:
     Request& SetFollowRedirects(bool on);
     bool FollowRedirects() const { return _followRedirects; }
 
+    // The most bytes the response body may hold once decoded (gzip and the like inflated); a
+    // transfer that goes past it is stopped and fails with a DataProcessingError saying so.
+    // 0 (the default) means no limit.
+    Request& SetMaxResponseBytes(std::size_t bytes);
+    std::size_t MaxResponseBytes() const { return _maxResponseBytes; }
+
 private:
     void SwitchBody(BodyKind kind);
 
@@ -95,6 +102,7 @@ private:
     std::vector<MultipartPart> _parts;
     double _timeoutSeconds = 0;
     bool _followRedirects = true;
+    std::size_t _maxResponseBytes = 0;
 };
 
 }  // namespace web

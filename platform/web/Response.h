@@ -36,7 +36,8 @@ struct Response {
     // Empty on Success. For a ProtocolError, the status line as "HTTP/<version> <code>" followed by
     // " <reason phrase>" when the server sent one, e.g. "HTTP/1.1 404 Not Found". For
     // ConnectionError and DataProcessingError, libcurl's text for the error code, e.g.
-    // "Couldn't connect to server" or "Couldn't read a file:// file". For Aborted, "Request aborted".
+    // "Couldn't connect to server" or "Couldn't read a file:// file"; for a body past the request's
+    // limit, "the response is larger than <limit> bytes". For Aborted, "Request aborted".
     std::string error;
     // libcurl's detailed message for a transport failure (may name the host or the path); often
     // empty otherwise.

@@ -198,6 +198,11 @@ void Transfer::Finish(CURLcode code) {
     long responseCode = 0;
     curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &responseCode);
     _response.responseCode = responseCode;
+    if (_tooLarge) {
+        Fail(Result::DataProcessingError, code);
+        _response.error = fmt::format("the response is larger than {} bytes", _request.MaxResponseBytes());
+        return;
+    }
     if (code != CURLE_OK) {
         Fail(IsDataProcessingFailure(code) ? Result::DataProcessingError : Result::ConnectionError, code);
         return;
@@ -302,8 +307,14 @@ void Transfer::OnHeaderLine(std::string_view line) {
 std::size_t Transfer::OnWrite(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     const std::size_t length = size * count;
+    auto& body = transfer._response.body;
+    // The bytes arrive decoded, so the limit holds for what an inflated body would take.
+    if (const std::size_t limit = transfer._request.MaxResponseBytes();
+        limit > 0 && (body.size() > limit || length > limit - body.size())) {
+        transfer._tooLarge = true;
+        return 0;  // libcurl ends the transfer with CURLE_WRITE_ERROR
+    }
     try {
-        auto& body = transfer._response.body;
         body.insert(body.end(), reinterpret_cast<const std::uint8_t*>(data),
                     reinterpret_cast<const std::uint8_t*>(data) + length);
     } catch (const std::bad_alloc&) {

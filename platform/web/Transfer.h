@@ -81,6 +81,7 @@ private:
     curl_off_t _downloadTotal = 0;
     curl_off_t _downloadNow = 0;
     bool _complete = false;
+    bool _tooLarge = false;
     double _reportedUpload = 0;
     double _reportedDownload = 0;
 };

@@ -24,6 +24,9 @@ tasks::Task<void> ObbExtractor::Extract() {
     const auto& app = engine::Engine::Current().App();
     const std::string sourceFolder = app.StreamingAssetsPath().string() + "/" + Folder;
     const std::string destinationFolder = app.PersistentDataPath().string() + "/" + Folder;
+    // What copies cut short by an earlier end of the app left behind goes first.
+    for (const auto& removed : base::Files::RemoveStaleTemporaries(destinationFolder))
+        base::Log::Info("ObbExtractor: removed " + removed.string() + ", left by an interrupted copy");
     for (const auto& file : FileNames()) {
         const std::string source = sourceFolder + "/" + file;
         const std::string destination = destinationFolder + "/" + file;

@@ -106,4 +106,73 @@ TEST(GltfScene, DamageIsOneErrorNamingTheFile) {
     }
 }
 
+TEST(GltfScene, NumbersMadeToWrapAndValuesMadeToRecurseAreRefused) {
+    testing_support::TestEngine t;
+    struct Case {
+        const char* what;
+        std::string from;
+        std::string to;
+        const char* message;
+    };
+    const std::string firstAccessor = R"({ "bufferView": 0, "componentType": 5126, "count": 3,)";
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::vector<Case> cases{
+        {"an accessor offset near 2^64", firstAccessor,
+         R"({ "bufferView": 0, "byteOffset": 18446744073709551600, "componentType": 5126, "count": 3,)",
+         "accessor 0 reaches past its data"},
+        {"a view offset near 2^64", R"({ "buffer": 0, "byteOffset": 0, "byteLength": 36 })",
+         R"({ "buffer": 0, "byteOffset": 18446744073709551600, "byteLength": 36 })",
+         "buffer view 0 reaches past its buffer"},
+        {"a count of 2^62", firstAccessor,
+         R"({ "bufferView": 0, "componentType": 5126, "count": 4611686018427387904,)",
+         "accessor 0 reaches past its data"},
+        {"extras 200000 deep", R"("asset": { "version": "2.0" })",
+         R"("asset": { "version": "2.0", "extras": )" + deep + " }", "nests deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TriangleFile f;
+        std::string text = *base::Files::ReadAllText(f.File());
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        ASSERT_TRUE(base::Files::WriteAllTextAtomic(f.File(), text));
+        try {
+            GltfScene::Load(f.File());
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const ModelTemplateError& e) {
+            EXPECT_EQ(std::string(e.what()), f.File().string() + ": " + c.message);
+        }
+    }
+    // A chain of nodes as deep as the scene objects made from them could not be built.
+    {
+        TriangleFile f;
+        std::string text = *base::Files::ReadAllText(f.File());
+        std::string chain;
+        for (int i = 0; i < 300; ++i)
+            chain += R"({ "name": "N)" + std::to_string(i) + R"(", "children": [)" + std::to_string(i + 2) +
+                     "] }, ";
+        chain += R"({ "name": "End" })";
+        const std::string nodes =
+            R"("nodes": [ { "name": "Tri", "mesh": 0, "children": [1] }, )" + chain + " ],";
+        const auto from = text.find(R"("nodes": [ { "name")");
+        const auto to = text.find(R"("meshes":)");
+        text.replace(from, to - from, nodes + "\n          ");
+        ASSERT_TRUE(base::Files::WriteAllTextAtomic(f.File(), text));
+        try {
+            GltfScene::Load(f.File());
+            ADD_FAILURE() << "a chain of 300 nodes was read";
+        } catch (const ModelTemplateError& e) {
+            EXPECT_EQ(std::string(e.what()), f.File().string() + ": the node tree is deeper than 256 levels");
+        }
+    }
+    // As deep as a model needs is read.
+    TriangleFile f;
+    std::string text = *base::Files::ReadAllText(f.File());
+    text.replace(text.find(R"("version": "2.0")"), 16,
+                 R"("version": "2.0", "extras": )" + std::string(40, '[') + std::string(40, ']'));
+    ASSERT_TRUE(base::Files::WriteAllTextAtomic(f.File(), text));
+    EXPECT_NO_THROW(GltfScene::Load(f.File()));
+}
+
 }  // namespace

@@ -413,13 +413,12 @@ TEST(CloudUpload, EveryFailureEndsInOneEventAndChangesNothingOnTheDevice) {
         EXPECT_NE(events.upload[0].find(c.message), std::string::npos) << events.upload[0];
         EXPECT_TRUE(log.Contains(events.upload[0].substr(8))) << "the failure's text is logged";
         EXPECT_EQ(Snapshot::Of(w), before);
-        // The file requests still running were aborted. A request that timed out runs on until
-        // the stand-in lets it go; its late end changes nothing.
+        // The file requests still running were aborted, and so was a request that timed out:
+        // within a frame nothing is pending, so nothing ties virtual time to real time.
         const auto counted = events.count.size();
-        if (silent && c.endpoint != Endpoint::UpdateFile) {
-            EXPECT_TRUE(web::EngineWebClient::Current().HasPending());
-            w.stub.Clear();
-        }
+        w.t.Step();
+        EXPECT_FALSE(web::EngineWebClient::Current().HasPending());
+        w.stub.Clear();
         ASSERT_TRUE(w.StepUntil([] { return !web::EngineWebClient::Current().HasPending(); }));
         w.StepUntil([] { return false; }, 10);
         EXPECT_EQ(events.upload.size(), 1u);

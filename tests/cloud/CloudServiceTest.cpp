@@ -351,7 +351,7 @@ TEST(CloudRequests, QueryValuesCannotChangeWhatIsAsked) {
     EXPECT_TRUE(w.stub.Files().empty());
 }
 
-TEST(CloudRequests, ATimeOutIsAnErrorOfItsOwnAndTheLateReplyIsIgnored) {
+TEST(CloudRequests, ATimeOutIsAnErrorOfItsOwnAndAbortsTheRequest) {
     CloudWorld w;
     CloudService::SetDomainByLanguage("zh-TW");
     const TokenData token = Token(w);
@@ -364,22 +364,19 @@ TEST(CloudRequests, ATimeOutIsAnErrorOfItsOwnAndTheLateReplyIsIgnored) {
     for (int i = 0; i < 29; ++i) w.t->Step(10.0);
     w.t.Step();
     EXPECT_FALSE(silent.IsDone()) << "still waiting before 300 s";
+    EXPECT_TRUE(web::EngineWebClient::Current().HasPending());
     w.StepPastTimeout();
     ASSERT_TRUE(silent.IsFaulted());
     EXPECT_THROW(silent.Result(), tasks::TimeoutError);
 
-    // A reply that comes after the time-out changes nothing.
-    w.stub.SetFault(stub::Endpoint::GetUser, stub::Fault{stub::Fault::Mode::Delay, 0, "", 0.3});
-    auto late = CloudService::GetUser(token.AccessToken, token.RefreshToken, "QL508");
-    late.Start();
-    ASSERT_TRUE(w.StepUntil([&] { return w.stub.HeldRequests() == 2; }));
-    w.StepPastTimeout();
-    ASSERT_TRUE(late.IsFaulted());
-    EXPECT_THROW(late.Result(), tasks::TimeoutError);
+    // The request is aborted with its time-out: nothing is left pending (which would keep the
+    // host's virtual time waiting on real time), and what the server sends later reaches nobody.
+    w.t.Step();
+    EXPECT_FALSE(web::EngineWebClient::Current().HasPending());
     const int before = static_cast<int>(log.Lines().size());
-    ASSERT_TRUE(w.StepUntil([&] { return w.stub.HeldRequests() == 1; })) << "the late reply went out";
+    w.stub.Clear();
     w.StepUntil([] { return false; }, 20);
-    EXPECT_EQ(static_cast<int>(log.Lines().size()), before) << "and nothing read it";
+    EXPECT_EQ(static_cast<int>(log.Lines().size()), before);
     EXPECT_FALSE(log.Contains("Error:"));
 }
 

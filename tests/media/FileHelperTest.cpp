@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
 #include "tasks/WhenAll.h"
+#include "web/EngineWebClient.h"
 
 namespace fs = std::filesystem;
 using engine::AudioClip;
@@ -166,6 +168,26 @@ TEST_F(FileHelperTest, EmptyOrCorruptFilesLoadAsNothingAndRaiseNothing) {
     fs::create_directories(FileHelper::GetRecordPath(6));
     EXPECT_EQ(Load(FileHelper::GetRecord(6)), nullptr);
     expectLoggedWithOneWarningEach({FileHelper::GetRecordPath(6)});
+}
+
+TEST_F(FileHelperTest, WhatIsNoRegularFileLoadsAsNothingWithoutBeingOpened) {
+    // A pipe nobody writes would block the load's open for good; /dev/zero would never end.
+    const fs::path record = FileHelper::GetRecordPath(1);
+    const fs::path picture = FileHelper::GetPicturePath(2);
+    const fs::path colour = FileHelper::GetColorTexturePath("Cake");
+    ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(picture.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", colour);
+    EXPECT_EQ(Load(FileHelper::GetRecord(1)), nullptr);
+    EXPECT_EQ(Load(FileHelper::GetPicture(2)), nullptr);
+    EXPECT_EQ(Load(FileHelper::GetColorTexture("Cake")), nullptr);
+    const auto complaints = Complaints(log.Lines());
+    ASSERT_EQ(complaints.size(), 3u);
+    const std::vector<fs::path> paths{record, picture, colour};
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(complaints[i],
+                  "Warning: FileHelper: " + paths[i].string() + " is not a file; it loads as nothing");
+    EXPECT_FALSE(web::EngineWebClient::Current().HasPending());
 }
 
 TEST_F(FileHelperTest, TemporariesOfEndedWritersAreRemovedWhenTheirFolderIsFirstUsed) {

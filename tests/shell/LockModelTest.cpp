@@ -190,7 +190,8 @@ TEST(LockModel, AnEndedUseCountStoresALockPeriodThatEndsWithinTheCalendar) {
         {"", 0, [](DateTime locked) { return locked; }, false},
         {"", 1, [](DateTime locked) { return locked.AddMinutes(1); }, true},
         {"", kIntMax, [](DateTime locked) { return locked.AddMinutes(kIntMax); }, true},
-        {"", kIntMin, [](DateTime) { return DateTime::MinValue; }, false},
+        // Stored negative minutes read as the default period.
+        {"", kIntMin, [](DateTime locked) { return locked.AddMinutes(30); }, true},
         {"9999-12-31T23:59:00", 1, [](DateTime) { return DateTime::MaxValue; }, true},
         {"9999-12-31T23:59:00", kIntMax, [](DateTime) { return DateTime::MaxValue; }, true},
     };

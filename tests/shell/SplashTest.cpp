@@ -14,6 +14,7 @@
 #include "os/SystemDialog.h"
 #include "shell/project/PermissionRequester.h"
 #include "support/AppHarness.h"
+#include "support/FileConditions.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
@@ -186,6 +187,19 @@ TEST(Splash, EachDataSetFileReplacesItsOldCopyTheXmlAFrameAfterTheDat) {
         previous = at;
         EXPECT_EQ(base::Files::ReadAllBytes(destination), base::Files::ReadAllBytes(assets / file)) << file;
     }
+}
+
+TEST(Splash, TheCopyFirstRemovesWhatCopiesCutShortLeftInTheDataSetFolder) {
+    AppHarness app;
+    const auto folder = app.DataPath() / "ArData";
+    std::filesystem::create_directories(folder);
+    const auto stale =
+        folder / (".VexoBook.dat." + std::to_string(testing_support::EndedProcessId()) + ".0.tmp");
+    ASSERT_TRUE(base::Files::WriteAllTextAtomic(stale, "half a copy"));
+    app.Run("wait 2");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_EQ(base::Files::List(folder, ".*"), std::vector<std::filesystem::path>{})
+        << "no temporary is left";
 }
 
 TEST(Splash, AMissingDataSetFileStopsTheChainWithItsError) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,14 @@ TEST(UserModel, StoredValuesOfOtherWritersReadByTheRules) {
          [](UserModel& u) { EXPECT_EQ(u.BookName(), ""); }},
         {"garbled sealed password", [] { Prefs().SetString(UserModel::UserPasswordKey, "sealed:v1:AAAA"); },
          [](UserModel& u) { EXPECT_EQ(u.UserPassword(), ""); }},
+        // A lock period that ends before it begins would bounce between home and the locked scene.
+        {"negative lock minutes", [] { Prefs().SetInt(UserModel::LockMinutesKey, -5); },
+         [](UserModel& u) { EXPECT_EQ(u.LockMinutes(), 30); }},
+        {"the most negative lock minutes",
+         [] { Prefs().SetInt(UserModel::LockMinutesKey, std::numeric_limits<int>::min()); },
+         [](UserModel& u) { EXPECT_EQ(u.LockMinutes(), 30); }},
+        {"no lock minutes", [] { Prefs().SetInt(UserModel::LockMinutesKey, 0); },
+         [](UserModel& u) { EXPECT_EQ(u.LockMinutes(), 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

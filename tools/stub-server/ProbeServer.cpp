@@ -38,6 +38,15 @@ void ProbeServer::Install(httplib::Server& server) {
         response.set_header("Content-Encoding", "gzip");
         response.set_content("these bytes are not gzip", "application/octet-stream");
     });
+    server.Get(R"(/big/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(std::string(std::stoul(request.matches[1]), 'a'), "text/plain");
+    });
+    server.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            const std::string chunk(64 * 1024, 'z');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
     server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
         {
             std::lock_guard lock(_mutex);

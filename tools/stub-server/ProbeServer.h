@@ -30,6 +30,8 @@ struct SeenRequest {
 //   GET  /bad-gzip    claims gzip, sends bytes that are not
 //   GET  /slow        answers only once the server is being torn down
 //   GET  /pair        answers once two /pair requests are in, or at teardown
+//   GET  /big/N       N bytes of the letter 'a', text/plain (gzip'd for a client that takes it)
+//   GET  /endless     a chunked body that never ends (until the client goes away)
 // Anything else is a 404.
 class ProbeServer {
 public:

@@ -133,7 +133,9 @@ void UserModel::SetUseMinutes(int v) {
     Prefs().SetInt(UseMinutesKey, v);
 }
 int UserModel::LockMinutes() const {
-    return Prefs().GetInt(LockMinutesKey, _lockModel->DefaultLockMinutes());
+    // A negative period (a damaged store) would end as it began, again and again.
+    const int stored = Prefs().GetInt(LockMinutesKey, _lockModel->DefaultLockMinutes());
+    return stored < 0 ? _lockModel->DefaultLockMinutes() : stored;
 }
 void UserModel::SetLockMinutes(int v) {
     Prefs().SetInt(LockMinutesKey, v);

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/LayerMask.h"
 #include "engine/LayerTable.h"
@@ -14,6 +15,7 @@
 #include "engine/Mesh.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Renderer.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -165,4 +167,23 @@ TEST(SpriteRenderer, DrawsAtTheSpritesSizeUnlessSliced) {
     EXPECT_EQ(r.Size(), glm::vec2(0.28f, 0.2f));
     EXPECT_THROW(Sprite::Create(texture, {0, 0, 200, 100}, {0.5f, 0.5f}, 100, {150, 0, 60, 0}),
                  std::invalid_argument);
+}
+
+TEST(ComponentRegistry, ComponentsThatComeAndGoUnseenLeaveItBounded) {
+    // Scenes made and unloaded while nothing draws (no frame reads the renderers): each change
+    // leaves its renderers behind unless adding drops the gone ones.
+    TestEngine t;
+    for (int change = 0; change < 1000; ++change) {
+        std::vector<SceneObject*> scene;
+        for (int i = 0; i < 20; ++i) {
+            auto& o = t->CreateObject("Part");
+            o.AddComponent<MeshRenderer>();
+            scene.push_back(&o);
+        }
+        for (auto* o : scene) t->Destroy(*o);
+        t.Step();
+    }
+    t->CreateObject("Last").AddComponent<MeshRenderer>();
+    EXPECT_LT(ComponentRegistry<Renderer>::Current().Size(), 200u);
+    EXPECT_EQ(ComponentRegistry<Renderer>::Current().All().size(), 1u);
 }

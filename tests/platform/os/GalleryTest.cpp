@@ -10,6 +10,7 @@
 #include "os/AppSettingsPage.h"
 #include "os/DeviceSettings.h"
 #include "os/Gallery.h"
+#include "support/FileConditions.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
 
@@ -102,6 +103,21 @@ TEST(Gallery, SavesImagesIntoAnAlbumFolderAndReportsNextFrame) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 3);
     EXPECT_EQ(decoded->pixels[3 * 3], 255);  // the bottom-left pixel starts the last row
+}
+
+TEST(Gallery, TheFirstSaveToAnAlbumRemovesWhatWritesCutShortLeftThere) {
+    TestEngine t;
+    const auto album = Gallery::AlbumFolder("Vexo");
+    std::filesystem::create_directories(album);
+    const auto stale = album / (".pic-1.png." + std::to_string(testing_support::EndedProcessId()) + ".0.tmp");
+    const auto ours = base::Files::TemporarySibling(album / "pic-2.png");  // a write of this run at work
+    ASSERT_TRUE(base::Files::WriteAllTextAtomic(stale, "half a picture"));
+    ASSERT_TRUE(base::Files::WriteAllTextAtomic(ours, "a picture being written"));
+    Gallery::SaveImageToGallery(base::Bytes{0x89, 'P', 'N', 'G'}, "Vexo", "pic-3");
+    t.Step();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(ours));
+    EXPECT_TRUE(std::filesystem::exists(album / "pic-3.png"));
 }
 
 TEST(Gallery, SaveFailsWithoutAccessOrWithANameLeavingTheAlbum) {

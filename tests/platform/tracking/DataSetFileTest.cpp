@@ -98,6 +98,11 @@ TEST(DataSetFile, DamagedOrDisagreeingFilesFailWithAReason) {
          [](std::string& x, base::Bytes&) { Replace(x, "size=\"0.150 0.150\"", "size=\"-0.1 0.1\""); }},
         {"size that is no number",
          [](std::string& x, base::Bytes&) { Replace(x, "size=\"0.150 0.150\"", "size=\"nan 0.1\""); }},
+        // Sizes that make no capture texture: a tenth of 1e-45 is 0 in single precision.
+        {"size too small for a texture",
+         [](std::string& x, base::Bytes&) { Replace(x, "size=\"0.150 0.150\"", "size=\"1e-45 1e-45\""); }},
+        {"size of a sliver",
+         [](std::string& x, base::Bytes&) { Replace(x, "size=\"0.150 0.150\"", "size=\"0.2 0.0015\""); }},
         {"enabled neither true nor false",
          [](std::string& x, base::Bytes&) {
              Replace(x, "enabled=\"true\" />\n  <ImageTarget name=\"box\"",

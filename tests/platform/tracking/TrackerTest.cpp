@@ -124,6 +124,23 @@ TEST_F(Tracker, LoadingMakesATargetObjectPerTargetAndActivationListsThem) {
     EXPECT_EQ(Ar().Trackables().size(), 10u);
 }
 
+// Every visit of an AR scene loads its data sets again: those whose targets went with the
+// scene before are dropped, so the visits leave neither data sets nor active targets behind.
+TEST_F(Tracker, ADataSetWhoseTargetsAreAllGoneIsDroppedWhenTheNextIsMade) {
+    auto& tracker = Ar().Tracker();
+    DataSet& first = Load("VexoCards");
+    for (ImageTarget* target : first.Trackables()) t->Destroy(target->GameObject());
+    t.Step();
+    Load("VexoCards");
+    EXPECT_EQ(tracker.ActiveDataSets().size(), 1u);
+    EXPECT_EQ(Ar().Trackables().size(), 10u);
+    // A set that still has a target stays, and so does one not loaded yet.
+    DataSet& pending = tracker.CreateDataSet();
+    Load("VexoBook");
+    EXPECT_EQ(tracker.ActiveDataSets().size(), 2u);
+    EXPECT_TRUE(pending.Load("VexoCards", StorageType::Assets)) << "still there to be loaded";
+}
+
 // Loads by name from the assets and from an absolute path; every failure makes nothing.
 TEST_F(Tracker, LoadsFromTheAssetsOrAnAbsolutePathAndFailsCleanly) {
     TempDir copy;

@@ -272,6 +272,32 @@ TEST_F(WebClientHttpTest, RedirectsAreFollowedUnlessSwitchedOff) {
     EXPECT_EQ(kept->Header("Location"), "/hello");
 }
 
+TEST_F(WebClientHttpTest, AResponseLargerThanItsLimitIsStoppedAsADataProcessingError) {
+    struct Case {
+        const char* path;
+        bool fits;
+    };
+    // 3 MB of one letter crosses the wire gzip'd in a few kilobytes: the limit counts what it
+    // inflates to. The endless body would never end without it.
+    for (const Case c : {Case{"/big/1000", true}, Case{"/big/1048576", true}, Case{"/big/3000000", false},
+                         Case{"/endless", false}}) {
+        SCOPED_TRACE(c.path);
+        const auto response = Fetch(client, Request::Get(server.Url(c.path)).SetMaxResponseBytes(1 << 20));
+        ASSERT_TRUE(response);
+        if (c.fits) {
+            EXPECT_EQ(response->result, Result::Success);
+            continue;
+        }
+        EXPECT_EQ(response->result, Result::DataProcessingError);
+        EXPECT_EQ(response->error, "the response is larger than 1048576 bytes");
+        EXPECT_LE(response->body.size(), 1u << 20);
+    }
+    EXPECT_FALSE(client.HasPending());
+    const auto unlimited = Fetch(client, Request::Get(server.Url("/big/3000000")));
+    ASSERT_TRUE(unlimited);
+    EXPECT_EQ(unlimited->body.size(), 3000000u) << "no limit unless one is set";
+}
+
 TEST_F(WebClientHttpTest, BodyThatCannotBeDecodedIsADataProcessingError) {
     const auto response = Fetch(client, Request::Get(server.Url("/bad-gzip")));
     ASSERT_TRUE(response);
