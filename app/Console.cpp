@@ -40,7 +40,7 @@ int Console::Run(std::istream& in) {
     int number = 0;
     while (!_quit && !_host.QuitRequested() && std::getline(in, line)) {
         ++number;
-        // An editor may begin the file with a UTF-8 byte-order mark.
+        // A text editor may have saved the file with a UTF-8 byte-order mark.
         if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         try {
             Execute(SplitSessionLine(line));
