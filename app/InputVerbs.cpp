@@ -41,10 +41,14 @@ void Press(Host& host, PressState& pressed, const std::string& path) {
 // release reaches the pressed object whatever the press made of it: a button that turned itself
 // off or away is released without a click, and one that went is simply let go.
 void ReleasePressed(Host& host, PressState& pressed) {
-    const engine::Ref<engine::SceneObject> handler = pressed.handler;
+    const PressState lifted = pressed;
     pressed = {};
-    host.Engine().Post(engine::Phase::Input, [handler] {
-        if (auto* o = handler.Get()) ui::EventSystem::Instance().Release(*o);
+    host.Engine().Post(engine::Phase::Input, [lifted] {
+        auto* handler = lifted.handler.Get();
+        if (!handler) return;
+        // Over the object pressed while it is there, as the press was.
+        auto* object = lifted.object.Get();
+        ui::EventSystem::Instance().Release(object ? *object : *handler);
     });
     host.RunFrame();
 }
