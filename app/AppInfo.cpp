@@ -22,4 +22,10 @@ void ReadAppInfo(const std::filesystem::path& assetsPath, engine::Application::I
     info.version = json["version"].get<std::string>();
 }
 
+std::string AppVersionText(const std::filesystem::path& assetsPath) {
+    engine::Application::Info info;
+    ReadAppInfo(assetsPath, info);
+    return info.productName + " " + info.version;
+}
+
 }  // namespace app

@@ -3,11 +3,15 @@
 #include "app/ConsoleVerbs.h"
 #include "app/SessionLine.h"
 
+#include <string_view>
+
 namespace app {
 namespace {
 
 // The longest an error line shows a message that came from further down (it may hold input).
 constexpr std::size_t kShownMessageChars = 400;
+
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 }  // namespace
 
@@ -36,6 +40,8 @@ int Console::Run(std::istream& in) {
     int number = 0;
     while (!_quit && !_host.QuitRequested() && std::getline(in, line)) {
         ++number;
+        // A text editor may have saved the file with a UTF-8 byte-order mark.
+        if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         try {
             Execute(SplitSessionLine(line));
         } catch (const std::exception& e) {

@@ -5,6 +5,8 @@
 #include "engine/MicrophoneFeed.h"
 #include "l10n/DeviceLocale.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "base/Log.h"
@@ -14,7 +16,22 @@
 
 namespace app {
 
+namespace {
+
+// Blocks from 1 MB up (a recording's samples, its WAV bytes, the encoder's buffers) are mapped
+// from the system and given back to it when freed. The allocator would otherwise raise that
+// bound to the largest block freed so far and serve recordings from its heap, where freed ones
+// stay resident: a sitting that records page after page would hold every recording it made.
+void KeepLargeBlocksMapped() {
+    constexpr int kLargeBlock = 1 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    ::mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+}
+
+}  // namespace
+
 Host::Host(HostOptions options) : _options(std::move(options)), _device(std::make_shared<engine::Device>()) {
+    KeepLargeBlocksMapped();
     // The simulated phone as the options describe it; it carries over restarts.
     engine::MicrophoneFeed::Of(*_device).SetPresent(!_options.noMic);
     if (_options.lang) _device->State<l10n::DeviceLocale>().code = *_options.lang;

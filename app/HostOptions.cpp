@@ -30,7 +30,7 @@ T ParseWhole(const std::string& flag, const std::string& text, T min, T max) {
 std::string HostUsage() {
     return "usage: vexo [--data DIR] [--assets DIR] [--session FILE|-] [--platform android|ios|desktop]\n"
            "            [--screen WxH] [--fps N] [--realtime] [--debug-build] [--no-mic] [--lang CODE]\n"
-           "            [--seed N] [--stub]\n"
+           "            [--seed N] [--stub] [--help] [--version]\n"
            "A session is one command a line; the command help lists them all\n"
            "(for example: echo help | vexo --session -).\n";
 }
@@ -84,12 +84,17 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args, const std::fi
         } else if (a == "--no-mic") {
             o.noMic = true;
         } else if (a == "--lang") {
-            o.lang = value();
+            const auto& v = value();
+            if (v != "zh-CN" && v != "zh-TW")
+                throw std::invalid_argument("--lang expects zh-CN or zh-TW, not '" + Printable(v) + "'");
+            o.lang = v;
         } else if (a == "--seed") {
             o.seed =
                 ParseWhole("--seed", value(), std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else {
             throw std::invalid_argument("unknown argument '" + Printable(a) + "'");
         }

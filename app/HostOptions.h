@@ -22,10 +22,11 @@ struct HostOptions {
     bool realtime = false;
     bool debugBuild = false;
     bool noMic = false;
-    bool stub = false;  // start the loopback stand-in servers and point the regions at them
-    std::optional<std::string> lang;
+    bool stub = false;                  // start the loopback stand-in servers and point the regions at them
+    std::optional<std::string> lang;    // zh-CN or zh-TW: the simulated device's language
     std::optional<std::uint64_t> seed;  // nullopt: the system's entropy
     bool help = false;
+    bool version = false;  // print the app's product name and version and stop
 };
 
 // Parses the arguments (without the program name). Throws std::invalid_argument with a message

@@ -1,6 +1,7 @@
 #include <climits>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "app/ConsoleVerbs.h"
 #include "app/ObjectPath.h"
@@ -14,8 +15,12 @@ namespace {
 
 void PrintPrefs(Host& host, std::ostream& out) {
     auto& prefs = host.Engine().Prefs();
-    for (const auto& key : prefs.Keys())
-        out << key << " = " << (host.App().IsSecretPref(key) ? "\"********\"" : prefs.Describe(key)) << '\n';
+    for (const auto& key : prefs.Keys()) {
+        std::string value = prefs.Describe(key);
+        // A secret is masked, never shown; that none is stored shows as the empty text it is.
+        if (host.App().IsSecretPref(key) && value != "\"\"") value = "\"********\"";
+        out << key << " = " << value << '\n';
+    }
     out.flush();
 }
 

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AppInfo.h"
 #include "app/AppInstance.h"
 #include "app/Console.h"
 #include "app/Host.h"
@@ -18,6 +19,15 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << app::HostUsage();
+        return 0;
+    }
+    if (options.version) {
+        try {
+            std::cout << app::AppVersionText(options.assetsPath) << "\n";
+        } catch (const app::StartupError& e) {
+            std::cerr << "vexo: " << e.what() << "\n";
+            return 3;
+        }
         return 0;
     }
     std::ifstream file;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "engine/Engine.h"
@@ -44,6 +45,20 @@ inline double ResidentBytes() {
     long resident = 0;
     statm >> size >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// The most this process has held resident since it started or since the last ResetPeakResident
+// (VmHWM of /proc/self/status), in bytes.
+inline double PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024.0;
+    return 0;
+}
+
+// Starts the peak of PeakResidentBytes afresh from what is resident now.
+inline void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 }  // namespace bench_support

@@ -25,8 +25,8 @@ public:
     ArManager(engine::SceneObject& owner, engine::Ref<engine::SceneObject> escapeContainer_,
               engine::Prefab arModelBehaviourPrefab_, std::vector<std::string> dateSets_);
 
-    // Editor-set: the escape container (a scene object in front of the AR camera; its transform
-    // is the container), the model-holder template and the data sets to load, in order.
+    // Set by the scene assembly: the escape container (a scene object in front of the AR camera;
+    // its transform is the container), the model-holder template and the data sets to load, in order.
     engine::Ref<engine::SceneObject> escapeContainer;
     engine::Prefab arModelBehaviourPrefab;
     std::vector<std::string> dateSets;

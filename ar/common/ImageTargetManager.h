@@ -21,7 +21,7 @@ public:
     ImageTargetManager(engine::SceneObject& owner, engine::Prefab trackedEffect_,
                        std::vector<std::string> dateSets_);
 
-    // Editor-set: the effect copied onto a target each time it is found, and the data sets.
+    // Set by the scene assembly: the effect copied onto a target each time it is found, and the data sets.
     engine::Prefab trackedEffect;
     std::vector<std::string> dateSets;
 

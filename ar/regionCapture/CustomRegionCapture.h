@@ -62,7 +62,7 @@ public:
     glm::vec2 OverflowCorrection() const { return {_kx, _ky}; }
     bool PlaneIsOutOfBounds() const { return _planeIsOutOfBounds; }
 
-    // Editor fields: the camera whose image is the video and its video-background plane (when
+    // Set by the scene assembly: the camera whose image is the video and its video-background plane (when
     // unset, those of the AR camera component); the flips; the out-of-bounds check and its events.
     engine::Camera* arCamera = nullptr;
     engine::Transform* backgroundPlane = nullptr;

@@ -18,7 +18,7 @@ public:
     bool FlipX() const { return _flipX; }
     bool FlipY() const { return _flipY; }
 
-    // Editor field: the front camera films.
+    // Set by the scene assembly: the front camera films.
     bool frontCamera = false;
 
 private:

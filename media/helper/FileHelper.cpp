@@ -33,21 +33,27 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 // Encodes on a worker and puts the MP3 into place; an error ends the task (and reaches the log,
-// the task being forgotten).
+// the task being forgotten). Once the MP3 is in place, `saved` (when given) gets a compressed
+// clip of it named `name`; a later save of the page that was put in place first calls nothing.
 tasks::Task<void> EncodeRecord(std::filesystem::path path, base::Bytes wav,
-                               std::shared_ptr<FileCommitOrder> order, std::uint64_t ticket) {
-    auto encode = tasks::RunOnWorker([path, wav = std::move(wav), order, ticket] {
-        const std::optional<base::Bytes> mp3 = codec::EncodeMp3FromWav(wav);
+                               std::shared_ptr<FileCommitOrder> order, std::uint64_t ticket, std::string name,
+                               FileHelper::SavedRecordCallback saved) {
+    using Mp3 = std::shared_ptr<const base::Bytes>;
+    auto encode = tasks::RunOnWorker([path, wav = std::move(wav), order, ticket]() -> Mp3 {
+        std::optional<base::Bytes> mp3 = codec::EncodeMp3FromWav(wav);
         if (!mp3)
             throw std::runtime_error(
                 fmt::format("FileHelper.SaveRecordClip: MP3 encoding failed for {}", path.string()));
         try {
-            order->Commit(path, ticket, *mp3);
+            if (!order->Commit(path, ticket, *mp3)) return nullptr;
         } catch (const std::runtime_error& e) {
             throw std::runtime_error(fmt::format("FileHelper.SaveRecordClip: {}", e.what()));
         }
+        return std::make_shared<const base::Bytes>(std::move(*mp3));
     });
-    co_await std::move(encode);
+    const Mp3 written = co_await std::move(encode);
+    if (!written || !saved) co_return;
+    if (auto clip = engine::AudioClip::CreateCompressed(std::move(name), written)) saved(std::move(clip));
 }
 
 // The folders whose leftovers of interrupted writes were cleared in this run.
@@ -140,12 +146,12 @@ std::filesystem::path FileHelper::GetColorTexturePath(const std::string& name) {
     return GetFullPath(ColoringFolder, name, PictureExtension);
 }
 
-void FileHelper::SaveRecordClip(int index, const engine::AudioClip& clip) {
+void FileHelper::SaveRecordClip(int index, const engine::AudioClip& clip, SavedRecordCallback saved) {
     std::filesystem::path path = GetRecordPath(index);
     base::Bytes wav = codec::EncodeWav16(clip.Data(), clip.Channels(), clip.Frequency());
     const std::shared_ptr<FileCommitOrder> order = FileCommitOrder::Current();
     const std::uint64_t ticket = order->Issue(path);
-    EncodeRecord(std::move(path), std::move(wav), order, ticket).Forget();
+    EncodeRecord(std::move(path), std::move(wav), order, ticket, clip.Name(), std::move(saved)).Forget();
 }
 
 void FileHelper::SavePicture(int index, const engine::Texture2D& texture) {

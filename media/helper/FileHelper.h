@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,8 +49,14 @@ public:
     static std::filesystem::path GetPicturePath(int index);
     static std::filesystem::path GetColorTexturePath(const std::string& name);
 
-    // Returns before the MP3 is written; the caller keeps the clip if it needs it again.
-    static void SaveRecordClip(int index, const engine::AudioClip& clip);
+    // Receives, on the main thread, a compressed clip of a recording's MP3 once it is in place.
+    using SavedRecordCallback = std::function<void(std::shared_ptr<engine::AudioClip>)>;
+
+    // Returns before the MP3 is written; the caller keeps the clip if it needs it again. Once
+    // the MP3 is in place, `saved` (when given) receives a compressed clip of it with the clip's
+    // name, which can stand in for the clip at the size of its file; it is not called when the
+    // save fails or a later save of the page was put in place first.
+    static void SaveRecordClip(int index, const engine::AudioClip& clip, SavedRecordCallback saved = nullptr);
     // Writes the texture as a JPEG of quality 75, synchronously. Throws std::runtime_error when
     // it cannot be encoded or written.
     static void SavePicture(int index, const engine::Texture2D& texture);

@@ -21,7 +21,7 @@ constexpr const char* kEmptyClipName = "Microphone";
 struct State {
     int lengthSec = 30;
     std::string defaultMicrophone;
-    // The recording clip while recording; after a stop, the trimmed clip handed out.
+    // The recording clip while recording.
     std::shared_ptr<AudioClip> clip;
     bool recording = false;
 };
@@ -67,8 +67,8 @@ void RecordHelper::StopRecording(const ClipCallback& callback) {
     State& state = CurrentState();
     if (!state.recording) {
         base::Log::Info("clip: null");
-        state.clip = EmptyClip(kEmptyClipName, 1, Frequency);
-        if (callback) callback(state.clip);
+        state.clip.reset();
+        if (callback) callback(EmptyClip(kEmptyClipName, 1, Frequency));
         return;
     }
     const std::shared_ptr<AudioClip> recording = state.clip;
@@ -96,7 +96,9 @@ void RecordHelper::StopRecording(const ClipCallback& callback) {
         trimmed = EmptyClip(recording->Name(), recording->Channels(), recording->Frequency());
     }
     engine::DestroyAsset(recording);
-    state.clip = trimmed;
+    // The trimmed clip is the caller's: the recorder lets go of it once handed over, so that a
+    // caller that replaces it (by its MP3's compressed clip) frees it.
+    state.clip.reset();
     if (callback) callback(trimmed);
 }
 

@@ -64,7 +64,7 @@ view::PageView& BuildPages(engine::SceneObject& canvas, glm::vec2 screen,
         model.SetActive(false);
     }
     auto& pageView = object.AddComponent<view::PageView>(uiView, container, models);
-    // As the editor command leaves the pages: named, each with its fade and a narration that
+    // As InitChildren leaves the pages: named, each with its fade and a narration that
     // neither starts by itself nor loops.
     pageView.InitChildren();
     return pageView;

@@ -19,7 +19,7 @@ public:
     ObbExtractor(engine::SceneObject& owner, std::vector<std::string> dataSets_)
         : Component(owner), dataSets(std::move(dataSets_)) {}
 
-    // Editor-set: the data-set names, without extension.
+    // Set by the scene assembly: the data-set names, without extension.
     std::vector<std::string> dataSets;
 
     // For each data set in order, its ".dat" then its ".xml" file.

@@ -14,12 +14,12 @@ namespace vexo::Project {
 
 // Checks the camera, microphone and gallery permissions, asking the system for the missing
 // ones, and reports after each check whether one is still missing. On a platform other than
-// Android and iOS the editor-set answers stand in for the system.
+// Android and iOS the answers the scene assembly sets stand in for the system.
 class PermissionRequester : public engine::Component {
 public:
     explicit PermissionRequester(engine::SceneObject& owner) : Component(owner) {}
 
-    // Editor-set answers off the phone.
+    // Set by the scene assembly: the answers off the phone.
     bool editorCameraPermission = true;
     bool editorMicrophonePermission = true;
     bool editorGalleyPermission = true;

@@ -73,3 +73,20 @@ TEST(ConsolePrefs, AWholeNumberIsNoPassword) {
     EXPECT_THROW(app.Run("prefs int LockPasswordKey 1234"), app::SessionError);
     EXPECT_FALSE(app.Engine().Prefs().HasKey(UserModel::LockPasswordKey));
 }
+
+TEST(ConsolePrefs, PrintMasksAStoredPasswordAndShowsAnEmptyOneAsEmpty) {
+    AppHarness app;
+    app.Run("wait 1");
+    app.Run("prefs set UserPasswordKey secret-one");
+    app.Run("prefs set LockPasswordKey \"\"");
+    app.Run("prefs set BookNameKey \"\"");
+    app.ClearOut();
+    app.Run("prefs");
+    const std::string out = app.Out();
+    EXPECT_NE(out.find("UserPasswordKey = \"********\"\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("LockPasswordKey = \"\"\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("BookNameKey = \"\"\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("secret-one"), std::string::npos) << out;
+    EXPECT_EQ(out.find(app.Engine().Prefs().GetString(UserModel::UserPasswordKey)), std::string::npos)
+        << "nor the sealed value";
+}

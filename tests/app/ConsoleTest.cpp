@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/AppInfo.h"
+#include "app/AppInstance.h"
 #include "app/HostOptions.h"
 #include "app/ObjectPath.h"
 #include "app/SessionLine.h"
 #include "engine/SceneObject.h"
+#include "scenes/SceneTestSupport.h"
 #include "support/AppHarness.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/UIButton.h"
 
 using testing_support::AppHarness;
 
@@ -42,13 +55,17 @@ TEST(HostOptions, ParsesTheOptionsAndRejectsBadOnesByName) {
     EXPECT_FALSE(o.sessionFile.has_value());
     EXPECT_TRUE(o.dataPath.is_absolute());
     EXPECT_EQ(o.assetsPath, "/assets");
+    EXPECT_FALSE(o.version);
+    EXPECT_TRUE(app::ParseHostOptions({"--version"}, "/assets").version);
+    EXPECT_EQ(app::ParseHostOptions({"--lang", "zh-TW"}, "/assets").lang.value_or(""), "zh-TW");
     struct Bad {
         std::vector<std::string> args;
         std::string mentions;
     };
     for (const Bad& b :
          {Bad{{"--platform", "windows"}, "--platform"}, Bad{{"--screen", "800"}, "--screen"},
-          Bad{{"--fps", "fast"}, "--fps"}, Bad{{"--fps"}, "--fps"}, Bad{{"--frobnicate"}, "--frobnicate"}}) {
+          Bad{{"--fps", "fast"}, "--fps"}, Bad{{"--fps"}, "--fps"}, Bad{{"--frobnicate"}, "--frobnicate"},
+          Bad{{"--lang", "en"}, "--lang expects zh-CN or zh-TW"}, Bad{{"--lang", "zh-HK"}, "--lang"}}) {
         try {
             app::ParseHostOptions(b.args, "/assets");
             ADD_FAILURE() << b.mentions << " accepted";
@@ -99,7 +116,8 @@ TEST(Console, VerbsCheckTheirArgumentsAndNameTheProblem) {
           Case{"os allow camera", "usage: os"}, Case{"os grant teleport", "usage: os"},
           Case{"mic tone 440 +3", "dBFS"}, Case{"mic file /no/such.wav", "is not a readable"},
           Case{"clock set tomorrow", "is not a time"}, Case{"prefs int K ten", "is not a whole number"},
-          Case{"type Splash/Canvas Hello", "has no input field"}, Case{"warp 9", "unknown command 'warp'"}}) {
+          Case{"type Splash/Canvas Hello", "has no input field"}, Case{"warp 9", "unknown command 'warp'"},
+          Case{"scene Nowhere", "no scene is named 'Nowhere'"}}) {
         try {
             app.Run(c.line);
             ADD_FAILURE() << c.line << " ran";
@@ -108,4 +126,86 @@ TEST(Console, VerbsCheckTheirArgumentsAndNameTheProblem) {
                 << c.line << ": " << e.what();
         }
     }
+}
+
+TEST(Console, AnUnknownSceneFailsItsLineAndChangesNothing) {
+    AppHarness app;
+    app.Run("wait 3");
+    testing_support::LogCapture log;
+    EXPECT_THROW(app.Run("scene Nowhere"), app::SessionError);
+    app.Run("wait 3");
+    EXPECT_FALSE(log.Contains("NEXT SCENE")) << "no scene change was fired";
+    EXPECT_FALSE(app.Engine().Scenes().GetSceneByName("Loading"));
+}
+
+TEST(Console, AReleaseReachesThePressedObjectAsAFingersDoes) {
+    AppHarness app;
+    auto& e = app.Engine();
+    struct Counts {
+        int ups = 0;
+        int clicks = 0;
+    };
+    auto counts = std::make_shared<Counts>();
+    e.Scenes().Register("Probe", [counts](engine::Scene& scene) {
+        auto& canvas = scene.CreateRoot("Canvas");
+        canvas.AddComponent<ui::Canvas>().FitToScreen();
+        auto add = [&canvas, counts](const std::string& name, float x) -> ui::UIButton& {
+            auto& o = canvas.CreateChild(name);
+            o.GetTransform().SetPivot({0, 0});
+            o.GetTransform().SetAnchoredPosition({x, 100});
+            o.GetTransform().SetSizeDelta({100, 100});
+            o.AddComponent<ui::Image>("button");
+            auto& button = o.AddComponent<ui::UIButton>();
+            button.OnPointerUp().Subscribe([counts](const ui::PointerEventData&) { ++counts->ups; });
+            button.OnButtonClick().Subscribe([counts](rx::Unit) { ++counts->clicks; });
+            return button;
+        };
+        // Turns itself off as soon as it is pressed.
+        auto& once = add("Once", 100);
+        once.OnPointerDown().Subscribe([&once](const ui::PointerEventData&) { once.SetInteractable(false); });
+        add("Plain", 300);
+    });
+    e.Scenes().LoadScene("Probe");
+    app.Run("frames 2");
+    auto& once = scene_test::Get<ui::UIButton>(app, "Probe/Canvas/Once");
+
+    struct Case {
+        const char* line;
+        int ups;
+        int clicks;
+    };
+    for (const Case c : {Case{"hold Probe/Canvas/Once 0.5", 1, 0}, Case{"tap Probe/Canvas/Once", 1, 0},
+                         Case{"tap Probe/Canvas/Plain", 1, 1}, Case{"hold Probe/Canvas/Plain 0.5", 1, 1}}) {
+        SCOPED_TRACE(c.line);
+        once.SetInteractable(true);
+        *counts = {};
+        EXPECT_NO_THROW(app.Run(c.line));
+        EXPECT_EQ(counts->ups, c.ups) << "the pressed button hears the release";
+        EXPECT_EQ(counts->clicks, c.clicks);
+    }
+
+    // A release names what was pressed.
+    once.SetInteractable(true);
+    app.Run("press Probe/Canvas/Once");
+    EXPECT_THROW(app.Run("release Probe/Canvas/Plain"), app::SessionError);
+    EXPECT_NO_THROW(app.Run("release Probe/Canvas/Once"));
+    EXPECT_THROW(app.Run("release Probe/Canvas/Once"), app::SessionError) << "nothing is pressed any more";
+}
+
+TEST(Console, ASessionMayStartWithAByteOrderMark) {
+    AppHarness app;
+    std::ostringstream out, err;
+    app::Console console(app.Host(), out, err);
+    std::istringstream session("\xef\xbb\xbfwait 0.5\nprefs\n");
+    EXPECT_EQ(console.Run(session), 0) << err.str();
+    std::istringstream later("wait 0.5\n\xef\xbb\xbfwait 0.5\n");
+    EXPECT_EQ(console.Run(later), 1) << "only the file's start may carry one";
+}
+
+TEST(AppInfo, TheVersionTextIsTheProductNameAndVersionOfTheAssets) {
+    testing_support::TempDir assets;
+    std::ofstream(assets.Path() / "app.json") << R"({"productName": "Probe Book", "version": "9.8.7"})";
+    EXPECT_EQ(app::AppVersionText(assets.Path()), "Probe Book 9.8.7");
+    std::filesystem::remove(assets.Path() / "app.json");
+    EXPECT_THROW(app::AppVersionText(assets.Path()), app::StartupError);
 }

@@ -294,6 +294,41 @@ TEST_F(FileHelperTest, OfTwoSavesOfOnePageTheLaterWinsAndNoTemporaryFileStays) {
     EXPECT_TRUE(Complaints(log.Lines()).empty());
 }
 
+TEST_F(FileHelperTest, ASaveHandsOverTheCompressedClipOfTheMp3ItPutInPlace) {
+    std::vector<std::shared_ptr<AudioClip>> saved;
+    auto keep = [&saved](std::shared_ptr<AudioClip> clip) { saved.push_back(std::move(clip)); };
+    const auto clip = ToneClip(1.5);
+    clip->SetName("Microphone");
+    FileHelper::SaveRecordClip(5, *clip, keep);
+    EXPECT_TRUE(saved.empty()) << "not before the MP3 is written";
+    WaitForSaves();
+    const fs::path path = Data() / "Record" / "page-5.mp3";
+    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_NE(saved[0], nullptr);
+    EXPECT_TRUE(saved[0]->IsCompressed());
+    EXPECT_EQ(saved[0]->Name(), "Microphone");
+    EXPECT_EQ(saved[0]->CompressedData()->size(), fs::file_size(path));
+    EXPECT_NEAR(saved[0]->Length(), clip->Length(), 0.001);
+
+    // Of two overlapping saves, only the one whose MP3 stays hands a clip over.
+    saved.clear();
+    FileHelper::SaveRecordClip(5, *ToneClip(20), keep);
+    FileHelper::SaveRecordClip(5, *ToneClip(0.5), keep);
+    WaitForSaves();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_NEAR(saved.back()->Length(), 0.5, 0.03);
+    const bool longOneKept =
+        std::any_of(saved.begin(), saved.end(), [](const auto& c) { return c->Length() > 1; });
+    EXPECT_EQ(saved.size(), longOneKept ? 2u : 1u)
+        << "the long one is handed over only when put in place first";
+
+    // A save that fails hands nothing over.
+    saved.clear();
+    FileHelper::SaveRecordClip(5, *ToneClip(0.5, 440, 0.5, 3), keep);
+    WaitForSaves();
+    EXPECT_TRUE(saved.empty());
+}
+
 TEST_F(FileHelperTest, AFailedEncodingKeepsThePreviousRecording) {
     FileHelper::SaveRecordClip(4, *ToneClip(1.0));
     WaitForSaves();

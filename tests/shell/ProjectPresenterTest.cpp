@@ -73,7 +73,8 @@ TEST(SceneChange, ASignalAfterThePopupIsGoneStartsAFullSecondTransition) {
 TEST(SceneChange, AnUnknownSceneLeavesTheLoadingSceneAndALaterChangeStillWorks) {
     AppHarness app;
     LogCapture log;
-    app.Run("scene Nowhere");
+    // Fired as a scene's button would (the console refuses a name no scene carries).
+    app.Host().App().ChangeScene("Nowhere");
     app.Run("wait 3");
     EXPECT_EQ(log.Count("Error: Scene 'Nowhere'"), 1);
     EXPECT_EQ(ActiveSceneName(app.Engine()), "Loading");

@@ -23,7 +23,7 @@ namespace vexo::common {
 // frame 0, held one more step while turning again when looping, or the end of the run.
 class FrameAnimation : public engine::Component {
 public:
-    // Editor-set.
+    // Set by the scene assembly.
     std::string animationName;
     float startIn = 0;
     float speed = 0.1f;

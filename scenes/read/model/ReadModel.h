@@ -21,7 +21,7 @@ class ReadModel {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
 
-    // The narrations (editor-set): element i is page i + 1's clip.
+    // The narrations (read from the read settings): element i is page i + 1's clip.
     struct Settings {
         std::vector<Clip> chineseClips;
         std::vector<Clip> englishClips;

@@ -55,7 +55,7 @@ public:
     // to page 1 or 2).
     static bool NameHoldsPage(const std::string& name, int page);
 
-    // Editor command: names the pages "ReadPage #n", gives each a canvas group and a silent,
+    // Called by the scene assembly: names the pages "ReadPage #n", gives each a canvas group and a silent,
     // non-looping audio source, sets its Chinese text to the term "read/page/n" and shows both
     // its text images; then takes the pages again as a fresh view would.
     void InitChildren();

@@ -1,13 +1,13 @@
 #include "scenes/record/model/RecordModel.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <fmt/format.h>
 
 #include "base/Log.h"
 #include "media/helper/FileHelper.h"
 #include "media/helper/RecordHelper.h"
-#include "rx/Timers.h"
 #include "shell/project/model/PageModel.h"
 
 namespace vexo::scene::record::model {
@@ -47,20 +47,11 @@ RecordModel::Clip RecordModel::RecordOf(int page) const {
 }
 
 void RecordModel::StartRecord() {
-    if (_recording.Value()) return;
-    RecordHelper::SetLengthSec(RecordSeconds);
-    _countdown.SetValue(RecordSeconds);
-    _recording.SetValue(true);
-    RecordHelper::StartRecording(RecordHelper::LengthSec());
-    _countdownDisposable.Set(rx::Interval(1).Take(RecordHelper::LengthSec()).Subscribe([this](long) {
-        _countdown.SetValue(_countdown.Value() - 1);
-    }));
+    _recorder.Start(RecordSeconds);
 }
 
 void RecordModel::StopRecord() {
-    if (!_recording.Value()) return;
-    _countdownDisposable.Dispose();
-    RecordHelper::StopRecording([this](std::shared_ptr<engine::AudioClip> clip) { Store(clip); });
+    _recorder.Stop([this](std::shared_ptr<engine::AudioClip> clip) { Store(clip); });
 }
 
 void RecordModel::Store(const Clip& clip) {
@@ -71,16 +62,30 @@ void RecordModel::Store(const Clip& clip) {
     if (clip->Samples() <= 1) {
         base::Log::Warning(
             fmt::format("RecordModel: nothing was recorded; page {0} keeps its recording", page));
-        _recording.SetValue(false);
         return;
     }
-    helper::FileHelper::SaveRecordClip(page, *clip);
+    // Once its MP3 is written, the page keeps the compressed clip of it in place of the raw one,
+    // so that a sitting that records every page holds them at the size of their files.
+    helper::FileHelper::SaveRecordClip(
+        page, *clip,
+        [model = std::weak_ptr<bool>(_alive), self = this, pageModel = _pageModel, page,
+         raw = std::weak_ptr<engine::AudioClip>(clip)](std::shared_ptr<engine::AudioClip> compressed) {
+            const Clip held = raw.lock();
+            if (!held) return;
+            if (model.lock()) self->KeepCompressed(page, held, compressed);
+            if (Listed(*pageModel, page) && pageModel->GetRecord(page) == held)
+                pageModel->SetRecord(page, compressed);
+        });
     _records.Set(page, clip);
     if (Listed(*_pageModel, page))
         _pageModel->SetRecord(page, clip);
     else
         base::Log::Warning(fmt::format("RecordModel: the page model does not list page {0} yet", page));
-    _recording.SetValue(false);
+}
+
+void RecordModel::KeepCompressed(int page, const Clip& raw, const Clip& compressed) {
+    if (RecordOf(page) == raw) _records.Set(page, compressed);
+    if (_recordClip == raw) _recordClip = compressed;
 }
 
 void RecordModel::GotoPage(int page) {
@@ -94,10 +99,9 @@ bool RecordModel::AllRecorded() const {
 }
 
 void RecordModel::Dispose() {
-    _countdownDisposable.Dispose();
-    if (!_recording.Value()) return;
-    base::Log::Info("RecordModel: the scene closed while recording; the recording is dropped");
-    RecordHelper::StopRecording(nullptr);
+    if (_recording.Value())
+        base::Log::Info("RecordModel: the scene closed while recording; the recording is dropped");
+    _recorder.Drop();
 }
 
 }  // namespace vexo::scene::record::model

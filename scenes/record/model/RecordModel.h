@@ -4,7 +4,7 @@
 
 #include "di/IDisposable.h"
 #include "engine/AudioClip.h"
-#include "rx/Disposable.h"
+#include "media/helper/CountdownRecorder.h"
 #include "rx/Observable.h"
 #include "rx/ReactiveCollection.h"
 #include "rx/ReactiveProperty.h"
@@ -18,7 +18,8 @@ namespace vexo::scene::record::model {
 
 // The record scene's state: the pages, the current one, whether a recording or a playback runs,
 // the seconds a recording has left, and each page's recording. A finished recording is held at
-// once here and in the page model and saved as the page's MP3 in the background. Main thread only.
+// once here and in the page model and saved as the page's MP3 in the background; once the MP3 is
+// written, both hold its compressed clip instead of the raw one. Main thread only.
 class RecordModel : public di::IDisposable {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
@@ -77,6 +78,8 @@ public:
 
 private:
     void Store(const Clip& clip);
+    // Where `page` (or the last recording) still holds `raw`, the compressed clip of its MP3.
+    void KeepCompressed(int page, const Clip& raw, const Clip& compressed);
 
     rx::Subject<rx::Unit> _initialized;
     rx::ReactiveProperty<int> _totalPages{13};
@@ -86,8 +89,11 @@ private:
     rx::ReactiveProperty<int> _countdown;
     rx::ReactiveDictionary<int, Clip> _records;
     std::shared_ptr<project::model::PageModel> _pageModel;
-    rx::SerialDisposable _countdownDisposable;
+    // After the properties it counts down and raises.
+    helper::CountdownRecorder _recorder{_countdown, _recording};
     Clip _recordClip;
+    // Lives as long as the model: a save that finishes later finds the model gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace vexo::scene::record::model

@@ -33,8 +33,8 @@ public:
     // The page of an item the user has switched on.
     rx::Observable<int> OnItemSelected() const { return _itemSelected.AsObservable(); }
 
-    // Editor command: names the items "RecordItem #n", writes n into their texts, puts them into
-    // the container's toggle group, hides their marks and switches item 1 on.
+    // Called by the scene assembly: names the items "RecordItem #n", writes n into their texts,
+    // puts them into the container's toggle group, hides their marks and switches item 1 on.
     void InitChildren();
 
     // Numbers the items' toggles.

@@ -27,7 +27,7 @@ public:
     // The distance from one page to the next: the width of the first page's sprite.
     float PageWidth() const { return _pageWidth; }
 
-    // Editor command: names the pages "RecordPage #n", sets their Chinese text to the term
+    // Called by the scene assembly: names the pages "RecordPage #n", sets their Chinese text to the term
     // "record/page/n" and hides their Chinese and English texts.
     void InitChildren();
 

@@ -6,15 +6,12 @@
 #include "codec/Wav.h"
 #include "engine/SceneObject.h"
 #include "media/extension/TextureExtension.h"
-#include "media/helper/RecordHelper.h"
 #include "rx/Timers.h"
 #include "shell/core/SoundNames.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundPlayer.h"
 
 namespace vexo::scene::show::model {
-
-using helper::RecordHelper;
 
 namespace {
 
@@ -80,20 +77,12 @@ std::shared_ptr<engine::Sprite> GreetingCardModel::GetPictureSprite() const {
 }
 
 void GreetingCardModel::StartRecord() {
-    if (_disposed || _recording.Value()) return;
-    RecordHelper::SetLengthSec(RecordSeconds);
-    _countdown.SetValue(RecordSeconds);
-    _recording.SetValue(true);
-    RecordHelper::StartRecording(RecordHelper::LengthSec());
-    _countdownDisposable.Set(rx::Interval(1).Take(RecordHelper::LengthSec()).Subscribe([this](long) {
-        _countdown.SetValue(_countdown.Value() - 1);
-    }));
+    if (_disposed) return;
+    _recorder.Start(RecordSeconds);
 }
 
 void GreetingCardModel::StopRecord() {
-    _countdownDisposable.Dispose();
-    if (!_recording.Value()) return;
-    RecordHelper::StopRecording([this](std::shared_ptr<engine::AudioClip> clip) { KeepRecord(clip); });
+    _recorder.Stop([this](std::shared_ptr<engine::AudioClip> clip) { KeepRecord(clip); });
 }
 
 void GreetingCardModel::KeepRecord(const std::shared_ptr<engine::AudioClip>& clip) {
@@ -107,7 +96,6 @@ void GreetingCardModel::KeepRecord(const std::shared_ptr<engine::AudioClip>& cli
         base::Log::Warning("GreetingCardModel: nothing was recorded; the card keeps its message");
         engine::DestroyAsset(*clip);
     }
-    _recording.SetValue(false);
 }
 
 void GreetingCardModel::StartPlayRecord(const std::string& type) {
@@ -162,12 +150,9 @@ std::optional<base::Bytes> GreetingCardModel::GetRecordData() const {
 void GreetingCardModel::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    _countdownDisposable.Dispose();
-    if (_recording.Value()) {
+    if (_recording.Value())
         base::Log::Info("GreetingCardModel: the card closed while recording; the recording is dropped");
-        RecordHelper::StopRecording(nullptr);
-        _recording.SetValue(false);
-    }
+    if (_recorder.Drop()) _recording.SetValue(false);
     StopPlayRecord({});
     StopPlayRecord(PreviewType);
     StopPlayMusic();

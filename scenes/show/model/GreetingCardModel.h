@@ -10,6 +10,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "media/helper/CountdownRecorder.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveProperty.h"
 #include "ui/SoundController.h"
@@ -95,7 +96,8 @@ private:
     std::shared_ptr<engine::AudioClip> _recordClip;
     std::shared_ptr<ui::SoundController> _recordPlayer;
     std::shared_ptr<ui::SoundController> _musicPlayer;
-    rx::SerialDisposable _countdownDisposable;
+    // After the properties it counts down and raises.
+    helper::CountdownRecorder _recorder{_countdown, _recording};
     // The pending end-of-clip stops: the card form's and the preview's.
     std::array<rx::SerialDisposable, 2> _recordEnd;
     rx::SerialDisposable _musicEnd;

@@ -141,7 +141,7 @@ void ShowArPresenter::OnAdd(const std::string& id) {
     const ModelType type = TypeOf(id);
     const bool matchGame = type == ModelType::Page && id == MatchGameId;
 
-    // A1: the capture countdown of a target found alone.
+    // A card, the cake or a page (not the match game's) found alone: its colours are counted down to.
     if (count == 1 &&
         (type == ModelType::Card || type == ModelType::Cake || (type == ModelType::Page && !matchGame))) {
         base::Log::Info("SHOW COUNTDOWN: " + id);
@@ -152,7 +152,7 @@ void ShowArPresenter::OnAdd(const std::string& id) {
             arModel->ChangeStateToCapture();
         }
     }
-    // A2
+    // What was found alone, logged by its kind.
     if (count == 1) {
         if (type == ModelType::Card)
             base::Log::Info("CARD: " + id);
@@ -161,12 +161,12 @@ void ShowArPresenter::OnAdd(const std::string& id) {
         else if (type == ModelType::Page && !matchGame)
             base::Log::Info("PAGE: " + id);
     }
-    // A3: the match-game page.
+    // The match-game page found alone opens the match game.
     if (count == 1 && matchGame) {
         base::Log::Info("MATCH GAME: " + id);
         Signal->Fire(signal::OpenMatchGameSignal{});
     }
-    // A4: the box alone shows closed and empty.
+    // The box found alone shows closed and empty.
     if (count == 1 && type == ModelType::Box) {
         base::Log::Info("BOX: " + id);
         ArModelBehaviour& box = *ModelOf(id);
@@ -175,7 +175,7 @@ void ShowArPresenter::OnAdd(const std::string& id) {
         if (engine::SceneObject* contents = BoxContents(box))
             for (engine::SceneObject* card : contents->Children()) card->SetActive(false);
     }
-    // A5: a card beside the box opens it with the card's model inside.
+    // A card found beside the box opens it with the card's model inside.
     if (count == 2) {
         const std::string first = list[0];
         const std::string last = list[1];
@@ -199,7 +199,7 @@ void ShowArPresenter::OnAdd(const std::string& id) {
 }
 
 void ShowArPresenter::OnCount(int count) {
-    // N1: two targets at once while the box is tracked alone, so that a card beside it is seen.
+    // Two targets at once while the box is tracked alone, so that a card beside it is seen.
     if (count == 1 && TypeOf(_model->TrackedList()[0]) == ModelType::Box)
         _ar.SetMaxSimultaneousImageTargets(2);
     else if (count <= 1)
@@ -208,14 +208,14 @@ void ShowArPresenter::OnCount(int count) {
 
 void ShowArPresenter::OnRemove(const std::string& id) {
     const auto& list = _model->TrackedList();
-    // R1: the card left the box.
+    // The card left the box: the box closes again.
     if (list.Count() == 1 && TypeOf(list[0]) == ModelType::Box && !_escaped) {
         base::Log::Info("RESET BOX");
         ArModelBehaviour& box = *ModelOf(list[0]);
         box.isOpened = false;
         SetBoxTrigger(box, "Reset");
     }
-    // R2
+    // Whatever was lost: its model hides with its label, the flip button and the countdown.
     base::Log::Info("HIDE MODEL: " + id);
     _showUiPresenter->SetFlipButtonVisible(false);
     Signal->Fire(signal::HideModelLabelSignal{});

@@ -18,7 +18,7 @@ namespace vexo::project::model {
 // run (made with make_shared: a running load keeps it alive). Main thread only.
 class PageModel : public std::enable_shared_from_this<PageModel> {
 public:
-    // Editor-set: one entry per page, in page order, the n-th with id "n".
+    // Read from the page settings: one entry per page, in page order, the n-th with id "n".
     struct Settings {
         std::vector<so::PageData> pageDataList;
     };

@@ -26,7 +26,7 @@ public:
                Project::PermissionRequester& permissionRequester_, ui::UIView& view_,
                ui::CanvasGroup& content_);
 
-    // Editor-set.
+    // Set by the scene assembly.
     engine::Ref<Project::ObbExtractor> obbExtractor;
     engine::Ref<Project::PermissionRequester> permissionRequester;
     engine::Ref<ui::UIView> view;

@@ -152,6 +152,45 @@ TEST(RecordScene, ASecondTapStopsTheRecordingWithoutADialogAndAReRecordingReplac
     EXPECT_TRUE(Find(s.app, std::string(kItems) + "RecordItem #1/Recorded").ActiveSelf());
 }
 
+TEST(RecordScene, OnceItsMp3IsWrittenAPageKeepsTheCompressedClipInPlaceOfTheRawOne) {
+    RecordScene s;
+    const auto pages = scene_test::Project<PageModel>();
+    auto record = [&s](double seconds) {
+        s.StartRecording();
+        s.app.Run("wait " + std::to_string(seconds));
+        s.Tap(kRecordToggle);
+    };
+    record(4);
+    std::weak_ptr<engine::AudioClip> raw = s.Model().RecordOf(1);
+    ASSERT_FALSE(raw.expired());
+    EXPECT_FALSE(raw.lock()->IsCompressed()) << "held at once, before its MP3 is written";
+    s.WaitForSaves();
+    const auto kept = s.Model().RecordOf(1);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->IsCompressed());
+    EXPECT_NEAR(kept->Length(), 4, 0.1);
+    EXPECT_EQ(pages->GetRecord(1), kept);
+    EXPECT_EQ(pages->GetPageData()[0].record, kept);
+    EXPECT_TRUE(raw.expired()) << "nothing holds the raw samples any more";
+    EXPECT_TRUE(Find(s.app, std::string(kItems) + "RecordItem #1/Recorded").ActiveSelf());
+    s.Tap(kPlayToggle);
+    s.app.Run("frames 2");
+    EXPECT_TRUE(s.Model().Playing().Value());
+    s.app.Run("wait 5");
+    EXPECT_FALSE(s.Model().Playing().Value()) << "played to its end";
+
+    // Recorded again before the first MP3 is written: the later recording is what stays.
+    record(3);
+    record(2);
+    s.WaitForSaves();
+    const auto last = s.Model().RecordOf(1);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->IsCompressed());
+    EXPECT_NEAR(last->Length(), 2, 0.1);
+    EXPECT_EQ(pages->GetRecord(1), last);
+    EXPECT_NEAR(FileSeconds(s.RecordFile(1)), 2, 0.1);
+}
+
 TEST(RecordScene, PlayingBackEndsByItselfOrOnASecondTapAndAskForARecordingFirst) {
     RecordScene s([] { scene_test::RecordPages(kPages, {2}); });
     // Page 1 has a 0.5 s recording; page 2 none.
