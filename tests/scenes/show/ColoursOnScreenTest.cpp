@@ -120,6 +120,9 @@ TEST(ColoursOnScreen, ACardModelWearsTheWholeCardUprightAsPainted) {
     book.Paint("card-2", print);
     rig.app.Run("frames 3");
 
+    // The HUD's label stands over the card's top edge: the model alone is read.
+    Find(rig.app, "Show/Canvas/ShowView/HudView/Label").SetActive(false);
+    rig.app.Run("frames 1");
     auto* card = rig.Holder("card-2").Model()->Find("Model/Figure/Card");
     ASSERT_NE(card, nullptr);
     auto* camera = Find(rig.app, "Show/ARCamera").GetComponent<engine::Camera>();
