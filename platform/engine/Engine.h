@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/EngineTypes.h"
 #include "engine/Input.h"
@@ -126,7 +127,7 @@ public:
     }
 
     // Called by components (registration for the frame hooks).
-    void RegisterComponent(Component& c);
+    void RegisterComponent(Component& c, ComponentHooks hooks = {});
     void RequestStart(Component& c);
 
 private:
@@ -168,6 +169,11 @@ private:
     std::unique_ptr<base::Random> _random;  // kept out of this header: <random> is large
 
     std::vector<Ref<Component>> _components;
+    // The components whose class has an Update or LateUpdate hook, in registration order.
+    std::vector<Ref<Component>> _updaters;
+    std::vector<Ref<Component>> _lateUpdaters;
+    // The scene manager's unload count when the lists above were last pruned.
+    std::uint64_t _unloadsPruned = 0;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Ref<SceneObject>> _pendingDestroy;
     std::vector<Ref<Component>> _pendingComponentDestroy;
