@@ -134,6 +134,7 @@ void Engine::PostFromWorker(std::function<void()> fn) {
     {
         std::lock_guard lock(_workerMutex);
         _fromWorkers.push_back(std::move(fn));
+        ++_workerPosts;
     }
     _workerSignal.notify_all();
 }
@@ -160,6 +161,12 @@ bool Engine::ExternalWorkPending() {
 void Engine::WaitForWorkers(int maxMs) {
     std::unique_lock lock(_workerMutex);
     _workerSignal.wait_for(lock, std::chrono::milliseconds(maxMs), [this] { return !_fromWorkers.empty(); });
+}
+
+void Engine::WaitForNewWorkerResult(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(_workerMutex);
+    const std::uint64_t seen = _workerPosts;
+    _workerSignal.wait_until(lock, deadline, [this, seen] { return _workerPosts != seen; });
 }
 
 void Engine::QueueFocus(bool hasFocus) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -110,8 +111,12 @@ public:
     void EndExternalWork();
     void AddExternalWorkProbe(std::function<bool()> probe);
     bool ExternalWorkPending();
-    // Blocks until a worker posts or `maxMs` pass (host pacing only; never used by tests).
+    // Blocks until a worker result waits for the next frame or `maxMs` pass; returns at once when
+    // one waits already (for stepping until external work is done).
     void WaitForWorkers(int maxMs);
+    // Blocks until a worker posts a result after this call or `deadline` passes, whatever waits
+    // already (host pacing: sleeping out the time left without spinning on waiting results).
+    void WaitForNewWorkerResult(std::chrono::steady_clock::time_point deadline);
 
     // Host events, applied at the start of the next frame.
     void QueueFocus(bool hasFocus);
@@ -188,6 +193,8 @@ private:
 
     std::mutex _workerMutex;
     std::condition_variable _workerSignal;
+    // How many results workers have posted (guarded by _workerMutex).
+    std::uint64_t _workerPosts = 0;
     std::vector<std::function<void()>> _fromWorkers;
     int _externalWork = 0;
     std::vector<std::function<bool()>> _externalProbes;
