@@ -92,6 +92,13 @@ void BM_GallerySaveMainThread1280x720(benchmark::State& state) {
     }
     state.SetLabel(state.range(0) ? "noisy" : "drawn");
 }
-BENCHMARK(BM_GallerySaveMainThread1280x720)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A fixed count: the main thread's share is small, and the benchmark would otherwise run saves
+// until that share summed to its minimum time.
+BENCHMARK(BM_GallerySaveMainThread1280x720)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
