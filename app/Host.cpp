@@ -98,16 +98,16 @@ void Host::Pace() {
         _virtualAnchor = virtualNow;
         return;
     }
-    // Keep virtual time from running ahead of real time.
-    for (;;) {
-        const double real =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - _realAnchor).count();
-        const double ahead = (virtualNow - _virtualAnchor) - real;
-        if (ahead <= 0) break;
-        if (_options.realtime && !_engine->ExternalWorkPending())
-            std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
-        else
-            _engine->WaitForWorkers(std::max(1, static_cast<int>(ahead * 1000)));
+    // Keep virtual time from running ahead of real time: sleep out the time left, waking for a
+    // worker's new result (results that wait already do not shorten the wait).
+    const auto deadline = _realAnchor + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                            std::chrono::duration<double>(virtualNow - _virtualAnchor));
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (_options.realtime && !_engine->ExternalWorkPending()) {
+            std::this_thread::sleep_until(deadline);
+            break;
+        }
+        _engine->WaitForNewWorkerResult(deadline);
     }
 }
 

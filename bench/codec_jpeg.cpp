@@ -1,5 +1,6 @@
 // Encoding a captured picture (a page photographed by the AR camera) to JPEG at the default
-// quality.
+// quality: the encoder alone on the codec's top-down rows, and a texture's JPEG save (its rows
+// are bottom-up).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "codec/Image.h"
 #include "codec/Jpeg.h"
+#include "engine/Texture2D.h"
 
 namespace {
 
@@ -49,5 +51,24 @@ void BM_JpegEncode1024x731(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * img.width * img.height);
 }
 BENCHMARK(BM_JpegEncode1024x731)->Unit(benchmark::kMillisecond);
+
+void BM_TextureEncodeToJpg1024x731(benchmark::State& state) {
+    const codec::Image img = Picture(1024, 731);
+    auto texture = engine::Texture2D::Create(1, 1, engine::TextureFormat::RGB24, false);
+    texture->CopyFromImage(img);
+    std::size_t jpegSize = 0;
+    for (auto _ : state) {
+        const auto jpeg = texture->EncodeToJPG(75);
+        if (jpeg.empty()) {
+            state.SkipWithError("encoding failed");
+            break;
+        }
+        jpegSize = jpeg.size();
+        benchmark::DoNotOptimize(jpeg.data());
+    }
+    state.counters["jpeg_bytes"] = static_cast<double>(jpegSize);
+    state.SetItemsProcessed(state.iterations() * img.width * img.height);
+}
+BENCHMARK(BM_TextureEncodeToJpg1024x731)->Unit(benchmark::kMillisecond);
 
 }  // namespace

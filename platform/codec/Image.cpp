@@ -5,12 +5,20 @@
 namespace codec {
 
 bool IsWellFormed(const Image& img) {
-    if (img.width <= 0 || img.height <= 0) return false;
-    const auto w = static_cast<std::size_t>(img.width);
-    const auto h = static_cast<std::size_t>(img.height);
-    const auto bpp = static_cast<std::size_t>(BytesPerPixel(img.format));
+    return IsWellFormed(RowsOf(img));
+}
+
+bool IsWellFormed(const ImageRows& rows) {
+    if (rows.width <= 0 || rows.height <= 0) return false;
+    const auto w = static_cast<std::size_t>(rows.width);
+    const auto h = static_cast<std::size_t>(rows.height);
+    const auto bpp = static_cast<std::size_t>(BytesPerPixel(rows.format));
     if (w > kMaxImagePixels / h) return false;
-    return img.pixels.size() == w * h * bpp;
+    return rows.pixels.size() == w * h * bpp;
+}
+
+ImageRows RowsOf(const Image& img) {
+    return {img.width, img.height, img.format, img.pixels, false};
 }
 
 void FlipRows(Image& img) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace codec {
@@ -17,6 +18,16 @@ struct Image {
     std::vector<std::uint8_t> pixels;
 };
 
+// A picture's pixels where they already lie, for encoding without a copy: tightly packed rows,
+// top-down or (bottomUp) with the bottom row first.
+struct ImageRows {
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::RGB24;
+    std::span<const std::uint8_t> pixels;
+    bool bottomUp = false;
+};
+
 // The largest picture the decoders accept (width * height), so a forged header cannot ask for
 // gigabytes.
 inline constexpr std::size_t kMaxImagePixels = std::size_t{1} << 26;
@@ -27,6 +38,9 @@ constexpr int BytesPerPixel(PixelFormat format) {
 
 // True when the size is positive and `pixels` holds exactly width * height pixels.
 bool IsWellFormed(const Image& img);
+bool IsWellFormed(const ImageRows& rows);
+// The rows of `img` (top-down).
+ImageRows RowsOf(const Image& img);
 
 // Reverses the order of the rows in place (top-down <-> bottom-up); the pixels in a row keep
 // their order. Does nothing to an image that is not well formed.

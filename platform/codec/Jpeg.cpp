@@ -29,6 +29,10 @@ std::optional<T> Fail(std::string_view why) {
 }  // namespace
 
 std::optional<base::Bytes> EncodeJpeg(const Image& img, int quality) {
+    return EncodeJpeg(RowsOf(img), quality);
+}
+
+std::optional<base::Bytes> EncodeJpeg(const ImageRows& img, int quality) {
     if (!IsWellFormed(img)) return Fail<base::Bytes>("image is not well formed");
     if (quality < 1 || quality > 100) return Fail<base::Bytes>("quality must be within 1..100");
     const TjHandle tj(tjInitCompress());
@@ -39,7 +43,7 @@ std::optional<base::Bytes> EncodeJpeg(const Image& img, int quality) {
     unsigned long size = 0;
     const int pixelFormat = img.format == PixelFormat::RGBA32 ? TJPF_RGBA : TJPF_RGB;
     const int rc = tjCompress2(tj.get(), img.pixels.data(), img.width, 0, img.height, pixelFormat, &raw,
-                               &size, TJSAMP_420, quality, 0);
+                               &size, TJSAMP_420, quality, img.bottomUp ? TJFLAG_BOTTOMUP : 0);
     const TjBuffer jpeg(raw);
     if (rc != 0 || !jpeg) return Fail<base::Bytes>(tjGetErrorStr2(tj.get()));
     return base::Bytes(jpeg.get(), jpeg.get() + size);

@@ -15,6 +15,9 @@ inline constexpr int kDefaultJpegQuality = 75;
 // alpha. Returns nullopt for an image that is not well formed, a quality outside 1..100, or a
 // library error.
 std::optional<base::Bytes> EncodeJpeg(const Image& img, int quality = kDefaultJpegQuality);
+// The same for rows where they lie (bottom-up ones too); the bytes are those of the same picture
+// held top-down.
+std::optional<base::Bytes> EncodeJpeg(const ImageRows& rows, int quality = kDefaultJpegQuality);
 
 // Decodes any JPEG libturbojpeg reads (grey, colour, CMYK) to RGB24, rows top-down. Returns
 // nullopt when the data is not a JPEG, the picture is larger than kMaxImagePixels, or the

@@ -26,6 +26,10 @@ std::optional<T> Fail(std::string_view why) {
 }  // namespace
 
 std::optional<base::Bytes> EncodePng(const Image& img) {
+    return EncodePng(RowsOf(img));
+}
+
+std::optional<base::Bytes> EncodePng(const ImageRows& img) {
     if (!IsWellFormed(img)) return Fail<base::Bytes>("image is not well formed");
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -36,7 +40,10 @@ std::optional<base::Bytes> EncodePng(const Image& img) {
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     base::Bytes out(size);
-    if (png_image_write_to_memory(&image, out.data(), &size, 0, img.pixels.data(), 0, nullptr) == 0) {
+    // A negative stride tells libpng that the bottom row comes first.
+    const auto stride = static_cast<png_int_32>(img.width * BytesPerPixel(img.format));
+    if (png_image_write_to_memory(&image, out.data(), &size, 0, img.pixels.data(),
+                                  img.bottomUp ? -stride : stride, nullptr) == 0) {
         return Fail<base::Bytes>(image.message);
     }
     out.resize(size);

@@ -39,6 +39,7 @@ void Component::Teardown() {
         OnDisable();
     }
     _destroyed = true;
+    _owner.MarkReapDue();
     OnDestroy();
     Invalidate();
 }

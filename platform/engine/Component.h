@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/Object.h"
 
@@ -8,6 +9,33 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class Component;
+
+// Which per-frame hooks a kind of component has: the engine calls Update and LateUpdate only on
+// components whose class (or a base between it and Component) overrides them.
+struct ComponentHooks {
+    bool update = true;
+    bool lateUpdate = true;
+};
+
+namespace detail {
+// Whether T's Update or LateUpdate is still Component's own. When the name cannot be read from
+// outside (a private override), the hook counts as overridden.
+template <typename T>
+constexpr bool InheritsUpdate() {
+    if constexpr (requires { &T::Update; })
+        return std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+        return false;
+}
+template <typename T>
+constexpr bool InheritsLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; })
+        return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    else
+        return false;
+}
+}  // namespace detail
 
 // A behaviour attached to a scene object. Its hooks run on the frame loop:
 // Awake when it is added; OnEnable/OnDisable whenever it becomes (in)effective (enabled and its
@@ -37,6 +65,12 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     // What a tester looks at on this component, for the console's tree (empty: nothing).
     virtual std::string DebugState() const { return {}; }
+
+    // The per-frame hooks of components of class T (see ComponentHooks).
+    template <typename T>
+    static constexpr ComponentHooks HooksOf() {
+        return {!detail::InheritsUpdate<T>(), !detail::InheritsLateUpdate<T>()};
+    }
 
 protected:
     explicit Component(SceneObject& owner) : _owner(owner) {}

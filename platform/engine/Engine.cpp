@@ -134,6 +134,7 @@ void Engine::PostFromWorker(std::function<void()> fn) {
     {
         std::lock_guard lock(_workerMutex);
         _fromWorkers.push_back(std::move(fn));
+        ++_workerPosts;
     }
     _workerSignal.notify_all();
 }
@@ -162,6 +163,12 @@ void Engine::WaitForWorkers(int maxMs) {
     _workerSignal.wait_for(lock, std::chrono::milliseconds(maxMs), [this] { return !_fromWorkers.empty(); });
 }
 
+void Engine::WaitForNewWorkerResult(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(_workerMutex);
+    const std::uint64_t seen = _workerPosts;
+    _workerSignal.wait_until(lock, deadline, [this, seen] { return _workerPosts != seen; });
+}
+
 void Engine::QueueFocus(bool hasFocus) {
     _appEvents.emplace_back(true, hasFocus);
 }
@@ -169,8 +176,10 @@ void Engine::QueuePause(bool paused) {
     _appEvents.emplace_back(false, paused);
 }
 
-void Engine::RegisterComponent(Component& c) {
+void Engine::RegisterComponent(Component& c, ComponentHooks hooks) {
     _components.emplace_back(c);
+    if (hooks.update) _updaters.emplace_back(c);
+    if (hooks.lateUpdate) _lateUpdaters.emplace_back(c);
 }
 void Engine::RequestStart(Component& c) {
     _pendingStart.emplace_back(c);
@@ -283,9 +292,11 @@ void Engine::RunStartPhase() {
 }
 
 void Engine::RunComponentHook(Phase phase) {
-    const std::size_t n = _components.size();
+    // Components registered while the hook runs wait for the next frame (they are not started).
+    const std::vector<Ref<Component>>& hooked = phase == Phase::Update ? _updaters : _lateUpdaters;
+    const std::size_t n = hooked.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto* c = _components[i].Get();
+        auto* c = hooked[i].Get();
         if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
         if (phase == Phase::Update)
             c->Update();
@@ -334,9 +345,17 @@ void Engine::RunDestroyPhase() {
     _pendingComponentDestroy.clear();
     for (auto& ref : comps)
         if (auto* c = ref.Get()) c->Teardown();
-    for (auto* s : _scenes.LoadedScenes()) s->Reap();
-    _scenes.PersistentScene().Reap();
-    std::erase_if(_components, [](const Ref<Component>& c) { return !c; });
+    // Only scenes where something was destroyed are walked; the lists of components are pruned
+    // after a reap or a scene unload.
+    bool reaped = false;
+    for (auto* s : _scenes.LoadedScenes()) reaped = s->Reap() || reaped;
+    reaped = _scenes.PersistentScene().Reap() || reaped;
+    if (!reaped && _unloadsPruned == _scenes.UnloadCount()) return;
+    _unloadsPruned = _scenes.UnloadCount();
+    const auto gone = [](const Ref<Component>& c) { return !c; };
+    std::erase_if(_components, gone);
+    std::erase_if(_updaters, gone);
+    std::erase_if(_lateUpdaters, gone);
 }
 
 }  // namespace engine

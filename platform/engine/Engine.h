@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/EngineTypes.h"
 #include "engine/Input.h"
@@ -109,8 +111,12 @@ public:
     void EndExternalWork();
     void AddExternalWorkProbe(std::function<bool()> probe);
     bool ExternalWorkPending();
-    // Blocks until a worker posts or `maxMs` pass (host pacing only; never used by tests).
+    // Blocks until a worker result waits for the next frame or `maxMs` pass; returns at once when
+    // one waits already (for stepping until external work is done).
     void WaitForWorkers(int maxMs);
+    // Blocks until a worker posts a result after this call or `deadline` passes, whatever waits
+    // already (host pacing: sleeping out the time left without spinning on waiting results).
+    void WaitForNewWorkerResult(std::chrono::steady_clock::time_point deadline);
 
     // Host events, applied at the start of the next frame.
     void QueueFocus(bool hasFocus);
@@ -126,7 +132,7 @@ public:
     }
 
     // Called by components (registration for the frame hooks).
-    void RegisterComponent(Component& c);
+    void RegisterComponent(Component& c, ComponentHooks hooks = {});
     void RequestStart(Component& c);
 
 private:
@@ -168,6 +174,11 @@ private:
     std::unique_ptr<base::Random> _random;  // kept out of this header: <random> is large
 
     std::vector<Ref<Component>> _components;
+    // The components whose class has an Update or LateUpdate hook, in registration order.
+    std::vector<Ref<Component>> _updaters;
+    std::vector<Ref<Component>> _lateUpdaters;
+    // The scene manager's unload count when the lists above were last pruned.
+    std::uint64_t _unloadsPruned = 0;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Ref<SceneObject>> _pendingDestroy;
     std::vector<Ref<Component>> _pendingComponentDestroy;
@@ -182,6 +193,8 @@ private:
 
     std::mutex _workerMutex;
     std::condition_variable _workerSignal;
+    // How many results workers have posted (guarded by _workerMutex).
+    std::uint64_t _workerPosts = 0;
     std::vector<std::function<void()>> _fromWorkers;
     int _externalWork = 0;
     std::vector<std::function<bool()>> _externalProbes;

@@ -37,6 +37,7 @@ SceneObject* Scene::FindRoot(const std::string& name) const {
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> root, int index) {
     root->SetSceneRecursively(*this);
+    if (root->_reapDue || root->_tornDown) _reapDue = true;
     if (index < 0 || index > static_cast<int>(_roots.size()))
         _roots.push_back(std::move(root));
     else
@@ -51,9 +52,12 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& root) {
     return owned;
 }
 
-void Scene::Reap() {
+bool Scene::Reap() {
+    if (!_reapDue) return false;
+    _reapDue = false;
     std::erase_if(_roots, [](const auto& r) { return !r->IsAlive(); });
     for (auto& r : _roots) r->Reap();
+    return true;
 }
 
 int Scene::RootIndex(const SceneObject& root) const {

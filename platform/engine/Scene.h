@@ -30,10 +30,13 @@ private:
     void AdoptRoot(std::unique_ptr<SceneObject> root, int index = -1);
     std::unique_ptr<SceneObject> DetachRoot(SceneObject& root);
     int RootIndex(const SceneObject& root) const;
-    void Reap();
+    // Frees what was destroyed since the last reap; false when nothing was.
+    bool Reap();
 
     std::string _name;
     bool _loaded = true;
+    // An object of this scene was destroyed, or a component on one, since the last reap.
+    bool _reapDue = false;
     std::vector<std::unique_ptr<SceneObject>> _roots;
 };
 

@@ -60,6 +60,7 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
 void SceneManager::Unload(Scene& scene) {
     if (!scene._loaded) return;
     scene._loaded = false;
+    ++_unloadCount;
     for (auto* root : scene.RootObjects()) root->Teardown();
     const std::string name = scene.Name();
     if (_active == &scene) {

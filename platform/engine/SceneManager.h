@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,6 +73,8 @@ public:
     Scene* GetSceneByName(const std::string& name) const;
     // Loaded scenes in load order, the persistent one excluded.
     std::vector<Scene*> LoadedScenes() const;
+    // How many scenes were unloaded so far.
+    std::uint64_t UnloadCount() const { return _unloadCount; }
     Scene& PersistentScene() { return *_persistent; }
 
     rx::Observable<Scene*> OnSceneLoaded() const { return _loaded.AsObservable(); }
@@ -90,6 +93,7 @@ private:
 
     std::map<std::string, Builder> _builders;
     std::vector<std::unique_ptr<Scene>> _scenes;
+    std::uint64_t _unloadCount = 0;
     std::unique_ptr<Scene> _persistent;
     Scene* _active = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> _ops;

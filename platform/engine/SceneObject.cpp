@@ -69,10 +69,10 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     return ref;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+void SceneObject::Attach(std::unique_ptr<Component> c, ComponentHooks hooks) {
     Component& ref = *c;
     _components.push_back(std::move(c));
-    Engine::Current().RegisterComponent(ref);
+    Engine::Current().RegisterComponent(ref, hooks);
     ref.Awake();
     ref.Refresh();
 }
@@ -97,6 +97,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child, int index) {
     child->_parent = this;
     child->SetSceneRecursively(*_scene);
+    if (child->_reapDue || child->_tornDown) MarkReapDue();
     if (index < 0 || index > static_cast<int>(_children.size()))
         _children.push_back(std::move(child));
     else
@@ -190,13 +191,26 @@ void SceneObject::OnDestroyed(std::function<void()> hook) {
 }
 
 void SceneObject::Reap() {
+    if (!_reapDue) return;
+    _reapDue = false;
     std::erase_if(_components, [](const auto& c) { return c->_destroyed; });
     std::erase_if(_children, [](const auto& c) { return c->_tornDown; });
     for (auto& c : _children) c->Reap();
 }
 
+void SceneObject::MarkReapDue() {
+    // Marks stop at the first object marked already: its ancestors are marked too.
+    for (SceneObject* o = this; o && !o->_reapDue; o = o->_parent) o->_reapDue = true;
+    _scene->_reapDue = true;
+}
+
 void SceneObject::Teardown() {
     if (_tornDown) return;
+    // What holds this object frees it at the next reap.
+    if (_parent)
+        _parent->MarkReapDue();
+    else
+        _scene->_reapDue = true;
     // Disable everything below first, then destroy, children before their parent's components.
     const bool wasActive = ActiveInHierarchy();
     _tornDown = true;

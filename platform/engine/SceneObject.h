@@ -66,7 +66,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::unique_ptr<T>(new T(*this, std::forward<Args>(args)...));
         T& ref = *c;
-        Attach(std::move(c));
+        Attach(std::move(c), Component::HooksOf<T>());
         return ref;
     }
 
@@ -119,14 +119,17 @@ private:
     friend class SceneManager;
     friend class Component;
 
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, ComponentHooks hooks);
     void RefreshComponents();
     void Teardown();
     std::unique_ptr<SceneObject> Detach();
     void Adopt(std::unique_ptr<SceneObject> child, int index = -1);
     void SetSceneRecursively(Scene& scene);
-    // Frees children and components that were destroyed (end of frame only).
+    // Frees children and components that were destroyed (end of frame only), below the objects
+    // marked since the last reap.
     void Reap();
+    // Marks this object and its ancestors (and the scene) as holding something to reap.
+    void MarkReapDue();
 
     std::string _name;
     std::string _tag = "Untagged";
@@ -134,6 +137,8 @@ private:
     bool _activeSelf = true;
     bool _destroyPending = false;
     bool _tornDown = false;
+    // Something destroyed lies in this object's components or below it.
+    bool _reapDue = false;
     Scene* _scene;
     SceneObject* _parent = nullptr;
     Transform _transform;

@@ -239,12 +239,17 @@ bool Texture2D::CopyFromImage(const codec::Image& image) {
     return true;
 }
 
+codec::ImageRows Texture2D::Rows() const {
+    CheckAccess();
+    return {_width, _height, ToCodec(_format), GpuData(), true};
+}
+
 base::Bytes Texture2D::EncodeToJPG(int quality) const {
-    return codec::EncodeJpeg(ToImage(), quality).value_or(base::Bytes{});
+    return codec::EncodeJpeg(Rows(), quality).value_or(base::Bytes{});
 }
 
 base::Bytes Texture2D::EncodeToPNG() const {
-    return codec::EncodePng(ToImage()).value_or(base::Bytes{});
+    return codec::EncodePng(Rows()).value_or(base::Bytes{});
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable) {

@@ -138,6 +138,8 @@ public:
 
     // The picture as the codec holds it (rows top-down; ARGB32 as RGBA32).
     codec::Image ToImage() const;
+    // The texture's own rows for the codec, bottom-up, valid while the pixels are unchanged.
+    codec::ImageRows Rows() const;
     // Takes size, format and pixels from a well-formed codec picture (readable again); false
     // otherwise.
     bool CopyFromImage(const codec::Image& image);

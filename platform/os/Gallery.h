@@ -42,7 +42,11 @@ public:
     // file name that is empty or leaves its folder, or when the file cannot be written.
     static GalleryPermission SaveImageToGallery(std::span<const std::uint8_t> bytes, const std::string& album,
                                                 const std::string& filename, SaveCallback callback = {});
-    // The same for a texture, encoded as JPEG for a ".jpg" or ".jpeg" name and PNG otherwise.
+    // The same for a texture, encoded as JPEG for a ".jpg" or ".jpeg" name and PNG otherwise. The
+    // call copies the pixels and takes the file's name; the encoding and the write run on a
+    // worker, and the callback comes on the main thread in the frame that collects them (the
+    // engine counts the save as external work until then). A texture that is gone or not
+    // readable raises what its pixels raise.
     static GalleryPermission SaveImageToGallery(const engine::Texture2D& image, const std::string& album,
                                                 const std::string& filename, SaveCallback callback = {});
 

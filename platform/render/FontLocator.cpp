@@ -43,7 +43,12 @@ std::optional<std::string> FontLocator::PathFromEnvironment() {
 
 FontLocator::Result FontLocator::Locate(const std::optional<std::string>& overridePath) {
     if (overridePath) return {FontLocation{*overridePath, 0}, {}};
+    // Loading fontconfig's configuration and fonts costs milliseconds: it is asked once a process.
+    static const Result found = AskFontconfig();
+    return found;
+}
 
+FontLocator::Result FontLocator::AskFontconfig() {
     const Config config(FcInitLoadConfigAndFonts());
     if (!config) return {std::nullopt, "fontconfig cannot load its configuration"};
     const Pattern pattern(FcPatternCreate());

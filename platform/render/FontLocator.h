@@ -31,8 +31,12 @@ public:
 
     // The override from the environment, when one is set.
     static std::optional<std::string> PathFromEnvironment();
-    // `overridePath` (when given) or fontconfig's match.
+    // `overridePath` (when given) or fontconfig's match, which is looked for once a process (the
+    // first call without an override) and kept.
     static Result Locate(const std::optional<std::string>& overridePath);
+
+private:
+    static Result AskFontconfig();
 };
 
 }  // namespace render

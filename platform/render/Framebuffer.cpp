@@ -24,11 +24,13 @@ void Framebuffer::Resize(int width, int height) {
     _height = height;
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                    engine::Color32{0, 0, 0, 0});
+    _clearedTo = engine::Color32{0, 0, 0, 0};
 }
 
 void Framebuffer::Clear(glm::vec4 color) {
     const engine::Color32 c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     std::fill(_pixels.begin(), _pixels.end(), c);
+    _clearedTo = c;
 }
 
 engine::Color32 Framebuffer::Pixel(int x, int y) const {
@@ -38,6 +40,7 @@ engine::Color32 Framebuffer::Pixel(int x, int y) const {
 
 std::span<engine::Color32> Framebuffer::Row(int y) {
     if (y < 0 || y >= _height) throw std::out_of_range("framebuffer row outside the picture");
+    _clearedTo.reset();
     return std::span<engine::Color32>(_pixels).subspan(
         static_cast<std::size_t>(y) * static_cast<std::size_t>(_width), static_cast<std::size_t>(_width));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     void Resize(int width, int height);
     // Every pixel set to `color` (0..1 a channel, rounded to the nearest byte).
     void Clear(glm::vec4 color);
+    // The colour of every pixel while the picture is as Clear or Resize left it (nothing was
+    // asked for a row to write since); empty otherwise.
+    std::optional<engine::Color32> ClearedTo() const { return _clearedTo; }
 
     // Throws std::out_of_range outside the picture.
     engine::Color32 Pixel(int x, int y) const;
@@ -42,6 +46,7 @@ private:
     int _width = 0;
     int _height = 0;
     std::vector<engine::Color32> _pixels;
+    std::optional<engine::Color32> _clearedTo;
 };
 
 }  // namespace render

@@ -332,16 +332,27 @@ void WorldRenderer::DrawScreen(Framebuffer& picture) {
     gl->Sweep();
     if (!gl->screen || gl->screen->Width() != picture.Width() || gl->screen->Height() != picture.Height())
         gl->screen = std::make_unique<GlTarget>(picture.Width(), picture.Height(), false, true);
-    // The cameras draw over the picture as the screen's earlier passes left it.
+    // The cameras draw over the picture as the screen's earlier passes left it: a picture that is
+    // one cleared colour is cleared to it on the GL side, anything else is uploaded.
+    const std::optional<engine::Color32> cleared = picture.ClearedTo();
     void* pixels = picture.Row(0).data();
-    glBindTexture(GL_TEXTURE_2D, gl->screen->ColorTexture());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels);
+    GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+    if (cleared) {
+        clear |= GL_COLOR_BUFFER_BIT;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, gl->screen->ColorTexture());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels);
+    }
     gl->screen->Bind();
+    glDisable(GL_SCISSOR_TEST);
+    if (cleared)
+        glClearColor(static_cast<float>(cleared->r) / 255.0f, static_cast<float>(cleared->g) / 255.0f,
+                     static_cast<float>(cleared->b) / 255.0f, static_cast<float>(cleared->a) / 255.0f);
     glDepthMask(GL_TRUE);
     glClearDepthf(1);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(clear);
     for (const engine::Camera* camera : cameras) DrawCamera(*camera, *gl->screen, nullptr);
     gl->screen->Bind();
     glPixelStorei(GL_PACK_ALIGNMENT, 4);

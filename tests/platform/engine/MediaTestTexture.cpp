@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codec/Jpeg.h"
@@ -233,4 +234,26 @@ TEST(Sprite, CoversARectOfItsTexture) {
     EXPECT_FALSE(sprite->IsAlive());
     EXPECT_EQ(sprite->Texture(), nullptr);
     EXPECT_TRUE(tex->IsAlive());
+}
+
+TEST(Texture2D, EncodersReadTheRowsInPlaceAndWriteTheBytesOfTheTopDownCopy) {
+    // Sizes that leave part blocks at the edges of the JPEG's 16 x 16 colour blocks.
+    for (const auto format : {TextureFormat::RGB24, TextureFormat::RGBA32, TextureFormat::ARGB32}) {
+        for (const auto& [w, h] : std::vector<std::pair<int, int>>{{37, 23}, {2, 2}, {64, 17}}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(format)) + " " + std::to_string(w) + "x" +
+                         std::to_string(h));
+            const auto tex = Gradient(w, h, format);
+            const auto topDown = tex->ToImage();
+            for (const int quality : {75, 95}) {
+                const auto expected = codec::EncodeJpeg(topDown, quality);
+                ASSERT_TRUE(expected);
+                EXPECT_EQ(tex->EncodeToJPG(quality), *expected);
+            }
+            const auto png = codec::EncodePng(topDown);
+            ASSERT_TRUE(png);
+            EXPECT_EQ(tex->EncodeToPNG(), *png);
+        }
+    }
+    EXPECT_TRUE(Texture2D::Create(0, 0)->EncodeToJPG().empty());
+    EXPECT_TRUE(Texture2D::Create(0, 4)->EncodeToPNG().empty());
 }

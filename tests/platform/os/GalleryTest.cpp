@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Files.h"
+#include "codec/Jpeg.h"
 #include "codec/Png.h"
 #include "engine/Engine.h"
 #include "os/AppSettingsPage.h"
 #include "os/DeviceSettings.h"
 #include "os/Gallery.h"
 #include "support/FileConditions.h"
+#include "support/StepUntil.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
 
@@ -94,9 +99,12 @@ TEST(Gallery, SavesImagesIntoAnAlbumFolderAndReportsNextFrame) {
     os::DeviceSettings::Current().SetGalleryFolder(elsewhere.Path());
     auto tex = engine::Texture2D::Create(3, 2, engine::TextureFormat::RGB24);
     tex->SetPixel(0, 0, {1, 0, 0, 1});
+    result.reset();
     Gallery::SaveImageToGallery(*tex, "Vexo", "photo.png", record);
-    t.Step();
-    ASSERT_TRUE(result && result->success);
+    EXPECT_FALSE(result);  // encoded and written on a worker
+    ASSERT_TRUE(testing_support::StepUntil(t, [&] { return result.has_value(); }));
+    ASSERT_TRUE(result->success);
+    EXPECT_EQ(result->path, (elsewhere.Path() / "Vexo" / "photo.png").string());
     const auto saved = base::Files::ReadAllBytes(elsewhere.Path() / "Vexo" / "photo.png");
     ASSERT_TRUE(saved);
     const auto decoded = codec::DecodePng(*saved);
@@ -202,4 +210,49 @@ TEST(Gallery, APictureOfATakenNameIsKeptBesideTheFirst) {
             EXPECT_EQ(saved->back(), static_cast<std::uint8_t>(i));
         }
     }
+}
+
+TEST(Gallery, ATextureIsSavedAsItWasAtTheCallWhileOthersOfItsNameAreInFlight) {
+    TestEngine t;
+    const auto album = t.DataPath() / "Gallery" / "Vexo";
+    struct Save {
+        std::string name;
+        std::shared_ptr<engine::Texture2D> texture;
+        std::optional<SaveResult> result;
+    };
+    std::vector<Save> saves;
+    for (const std::string name : {"pic", "pic", "pic.jpg", "pic"}) {
+        auto tex = engine::Texture2D::Create(40, 30, engine::TextureFormat::RGB24);
+        const auto level = static_cast<float>(saves.size() + 1) / 8.0f;
+        std::vector<glm::vec4> pixels(40 * 30, glm::vec4{level, 0.5f, 1 - level, 1});
+        tex->SetPixels(pixels);
+        saves.push_back({name, std::move(tex), std::nullopt});
+    }
+    // All four are in flight together; each texture changes and goes right after its call.
+    for (auto& save : saves) {
+        Gallery::SaveImageToGallery(*save.texture, "Vexo", save.name,
+                                    [&save](bool ok, const std::string& path) {
+                                        save.result = SaveResult{ok, path, 0};
+                                    });
+        save.texture->SetPixel(0, 0, {0, 0, 0, 1});
+        engine::DestroyAsset(save.texture);
+    }
+    ASSERT_TRUE(testing_support::StepUntil(t, [&] {
+        return std::all_of(saves.begin(), saves.end(), [](const Save& s) { return s.result.has_value(); });
+    }));
+    const std::vector<std::string> stored{"pic.png", "pic-1.png", "pic.jpg", "pic-2.png"};
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        SCOPED_TRACE(stored[i]);
+        ASSERT_TRUE(saves[i].result->success);
+        EXPECT_EQ(saves[i].result->path, (album / stored[i]).string());
+        const auto bytes = base::Files::ReadAllBytes(album / stored[i]);
+        ASSERT_TRUE(bytes);
+        const auto decoded = i == 2 ? codec::DecodeJpeg(*bytes) : codec::DecodePng(*bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->width, 40);
+        // The bottom-left pixel (the last row's first) as it was at the call.
+        const std::size_t at = (29 * 40) * static_cast<std::size_t>(codec::BytesPerPixel(decoded->format));
+        EXPECT_NEAR(decoded->pixels[at], std::lround(255.0f * static_cast<float>(i + 1) / 8.0f), 3);
+    }
+    EXPECT_FALSE(t->ExternalWorkPending());
 }

@@ -19,6 +19,9 @@ TEST(FontLocator, FindsAnInstalledFontForBothChineseScriptsAndLatin) {
 }
 
 TEST(FontLocator, ThePathSettingWinsOverFontconfig) {
+    // Also after fontconfig's answer is kept.
+    const auto kept = render::FontLocator::Locate(std::nullopt);
+    ASSERT_TRUE(kept.font);
     const auto found = render::FontLocator::Locate(std::string("/no/such/font.ttf"));
     ASSERT_TRUE(found.font);
     EXPECT_EQ(found.font->path, "/no/such/font.ttf");
@@ -33,4 +36,7 @@ TEST(FontLocator, ThePathSettingWinsOverFontconfig) {
     }
     const render_test::ScopedEnvironment set("VEXO_FONT_PATH", "/fonts/a.ttf");
     EXPECT_EQ(render::FontLocator::PathFromEnvironment(), "/fonts/a.ttf");
+    EXPECT_EQ(render::FontLocator::Locate(render::FontLocator::PathFromEnvironment()).font->path,
+              "/fonts/a.ttf");
+    EXPECT_EQ(render::FontLocator::Locate(std::nullopt).font->path, kept.font->path);
 }

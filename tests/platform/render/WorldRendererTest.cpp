@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/LayerMask.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "render/Framebuffer.h"
+#include "render/RenderPass.h"
 #include "render/Screen.h"
 #include "support/LogCapture.h"
 
@@ -240,6 +243,47 @@ TEST(WorldRenderer, TheScreenShowsTheWorldUnderTheUi) {
     const auto& half = s.Draw();
     EXPECT_EQ(half.Pixel(10, 40), kWhite);
     EXPECT_EQ(half.Pixel(60, 44), kBlue);
+}
+
+namespace {
+
+// Fills the picture with one colour and then writes one pixel of another.
+class BackdropPass : public render::RenderPass {
+public:
+    void Draw(engine::Engine&, render::Framebuffer& target) override {
+        target.Clear({0, 1, 0, 1});
+        target.Row(3)[5] = kRed;
+    }
+};
+
+}  // namespace
+
+TEST(WorldRenderer, TheCamerasDrawOverTheClearColourOrOverWhatAnEarlierPassDrew) {
+    render_test::RenderTestScene s;
+    auto& camera = s.E().CreateObject("Camera").AddComponent<engine::Camera>();
+    camera.SetClearFlags(engine::CameraClearFlags::Depth);
+    auto& quad = s.E().CreateObject("Quad");
+    quad.GetTransform().SetPosition({0, 0, 2});
+    quad.AddComponent<engine::MeshFilter>(render_test::UnitQuad());
+    auto material = engine::Material::Create("Blue");
+    material->SetColor({0, 0, 1, 1});
+    quad.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    // A clear colour whose bytes must come through exactly, alpha too.
+    s.Screen().SetClearColor({0.2f, 0.6f, 0.85f, 0.5f});
+    const auto& cleared = s.Draw();
+    EXPECT_EQ(cleared.Pixel(32, 24), kBlue);
+    EXPECT_EQ(cleared.Pixel(2, 2), (Color32{51, 153, 217, 128}));
+    EXPECT_EQ(cleared.Pixel(60, 44), (Color32{51, 153, 217, 128}));
+
+    // What a pass before the cameras drew stays under them, to the pixel.
+    const auto backdrop =
+        s.Screen().AddPass(render::RenderPass::VideoBackgroundOrder, std::make_shared<BackdropPass>());
+    const auto& drawn = s.Draw();
+    EXPECT_EQ(drawn.Pixel(32, 24), kBlue);
+    EXPECT_EQ(drawn.Pixel(2, 2), kGreen);
+    EXPECT_EQ(drawn.Pixel(5, 3), kRed);
+    s.Screen().RemovePass(backdrop);
+    EXPECT_EQ(s.Draw().Pixel(5, 3), (Color32{51, 153, 217, 128}));
 }
 
 // In a child process (death-test style), on a machine where EGL finds no driver.

@@ -67,6 +67,8 @@ TEST(PicturePreview, EachAnswerTellsItsListenersAndDestroysThePictureTwoSecondsL
 
         s.app.Run("clock set 2027-03-04T05:06:07");
         s.Tap(std::string(kPreview) + "/" + c.button);
+        // The save reports once its worker has encoded and written the picture.
+        if (c.saved) s.app.Run("until-log \"SaveImageToGallery =>\" 1");
         s.app.Run("frames 2");
         EXPECT_EQ(s.signals->fired, c.signals);
         if (c.takeStepShowsAgain) {
@@ -177,6 +179,7 @@ TEST(PicturePreview, SavesAreNamedByTheSecondKeptSideBySideAndARefusalIsNotShown
         LogCapture log;
         s.app.Run(std::string("clock set ") + c.clock);
         s.Tap(std::string(kPreview) + "/YesButton");
+        s.app.Run("until-log \"SaveImageToGallery =>\" 1");
         s.app.Run("frames 2");
         EXPECT_EQ(s.signals->fired, (std::vector<std::string>{"ClearEscapeContainer", "SavePicture"}))
             << "the rest of the yes road runs either way";
