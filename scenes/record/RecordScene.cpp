@@ -66,7 +66,7 @@ ui::Toggle& LookToggle(engine::SceneObject& parent, const std::string& name, con
     auto& checkmark = Rect(object, view::ControllerView::CheckmarkName, {0, 0}, size);
     Image(checkmark, look + "-on");
     checkmark.SetActive(false);
-    Label(Rect(object, "Label", {0, -size.y * 0.7f}, {size.x * 1.6f, 36}), term)
+    Label(Rect(object, "Label", {0, -size.y * 0.5f - 26}, {size.x * 1.6f, 44}), term)
         .SetColor({0.1f, 0.1f, 0.1f, 1});
     return toggle;
 }
@@ -168,6 +168,13 @@ void BuildRecordScene(engine::Scene& scene) {
     const glm::vec2 screen = ScreenSize();
 
     const Sprites pictures = PagePictures();
+    // Under every view: once the start screen has gone, the page label, the toggles' labels and
+    // the strip would stand on the black of an empty screen.
+    {
+        auto& backdrop = Image(FullScreen(canvas, "Backdrop"));
+        backdrop.SetColor({1.0f, 0.93f, 0.85f, 1});
+        backdrop.SetRaycastTarget(false);
+    }
     auto& stripView = BuildStrip(canvas, screen, pictures);
     auto& itemView = BuildList(canvas, screen, pictures);
     auto& controllerView = BuildController(canvas, screen);

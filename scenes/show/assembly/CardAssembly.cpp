@@ -23,7 +23,9 @@ ui::InputField& Field(engine::SceneObject& parent, const std::string& name, cons
     auto& object = Rect(parent, name, center, size);
     Image(object, "input");
     auto& field = object.AddComponent<ui::InputField>();
-    Label(Rect(object, "Placeholder", {0, 0}, size), hintTerm).SetColor({0.5f, 0.5f, 0.5f, 1});
+    auto& placeholder = Label(Rect(object, "Placeholder", {0, 0}, size), hintTerm);
+    placeholder.SetColor({0.5f, 0.5f, 0.5f, 1});
+    field.SetPlaceholder(placeholder);
     field.SetTextComponent(Label(Rect(object, "Text", {0, 0}, size), ""));
     return field;
 }
