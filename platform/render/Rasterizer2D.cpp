@@ -21,19 +21,43 @@ std::uint8_t Blend(std::uint8_t dst, float src, float alpha) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// Texel index for each pixel along one axis: the texel under the pixel centre, kept inside the
-// source range and the texture.
-std::vector<int> TexelMap(int first, int end, float rectFrom, float rectLength, float srcFrom,
+// Where each pixel along one axis samples the texture: two neighbouring texels and the weight
+// of the second. Drawn at its own size (one texel a pixel) a quad takes the texel under each pixel
+// centre as it is; scaled, it blends the two texels nearest to the centre's place. Both are kept
+// inside the source range and the texture, so a sliced part never bleeds into its neighbour.
+struct Tap {
+    int first;
+    int second;
+    float weight;
+};
+
+std::vector<Tap> TexelMap(int first, int end, float rectFrom, float rectLength, float srcFrom,
                           float srcLength, int textureSize) {
     const int lo = std::clamp(static_cast<int>(std::floor(srcFrom)), 0, textureSize - 1);
     const int hi = std::clamp(static_cast<int>(std::ceil(srcFrom + srcLength)) - 1, lo, textureSize - 1);
-    std::vector<int> map;
+    const bool exact = std::fabs(rectLength - srcLength) < 1e-3f;
+    std::vector<Tap> map;
     map.reserve(static_cast<std::size_t>(std::max(end - first, 0)));
     for (int p = first; p < end; ++p) {
         const float u = (static_cast<float>(p) + 0.5f - rectFrom) / rectLength;
-        map.push_back(std::clamp(static_cast<int>(std::floor(srcFrom + u * srcLength)), lo, hi));
+        if (exact) {
+            const int t = std::clamp(static_cast<int>(std::floor(srcFrom + u * srcLength)), lo, hi);
+            map.push_back({t, t, 0});
+            continue;
+        }
+        const float at = srcFrom + u * srcLength - 0.5f;
+        const float base = std::floor(at);
+        const int t = static_cast<int>(base);
+        map.push_back({std::clamp(t, lo, hi), std::clamp(t + 1, lo, hi), at - base});
     }
     return map;
+}
+
+// The texel at `t` with its colour multiplied by its alpha.
+glm::vec4 Premultiplied(const std::uint8_t* t, std::size_t bpp) {
+    const float a = bpp == 4 ? static_cast<float>(t[3]) / 255.0f : 1.0f;
+    return {static_cast<float>(t[0]) / 255.0f * a, static_cast<float>(t[1]) / 255.0f * a,
+            static_cast<float>(t[2]) / 255.0f * a, a};
 }
 
 }  // namespace
@@ -73,21 +97,36 @@ void Rasterizer2D::Draw(Framebuffer& target, const Quad& quad) {
     if (texels.empty() || texture.Width() <= 0 || texture.Height() <= 0) return;
     const auto bpp = static_cast<std::size_t>(engine::BytesPerPixel(texture.Format()));
     const auto texWidth = static_cast<std::size_t>(texture.Width());
-    const std::vector<int> columns =
+    const std::vector<Tap> columns =
         TexelMap(x0, x1, quad.rect.x, quad.rect.width, quad.source.x, quad.source.width, texture.Width());
-    const std::vector<int> rows =
+    const std::vector<Tap> rows =
         TexelMap(y0, y1, quad.rect.y, quad.rect.height, quad.source.y, quad.source.height, texture.Height());
+    const std::size_t stride = texWidth * bpp;
     for (int y = y0; y < y1; ++y) {
         auto row = target.Row(y);
-        const std::uint8_t* texRow =
-            texels.data() + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - y0)]) * texWidth * bpp;
+        const Tap& ty = rows[static_cast<std::size_t>(y - y0)];
+        const std::uint8_t* below = texels.data() + static_cast<std::size_t>(ty.first) * stride;
+        const std::uint8_t* above = texels.data() + static_cast<std::size_t>(ty.second) * stride;
         for (int x = x0; x < x1; ++x) {
-            const std::uint8_t* t =
-                texRow + static_cast<std::size_t>(columns[static_cast<std::size_t>(x - x0)]) * bpp;
-            const float a = bpp == 4 ? static_cast<float>(t[3]) / 255.0f : 1.0f;
-            const glm::vec4 c{static_cast<float>(t[0]) / 255.0f, static_cast<float>(t[1]) / 255.0f,
-                              static_cast<float>(t[2]) / 255.0f, a};
-            BlendPixel(row[static_cast<std::size_t>(x)], c * quad.color);
+            const Tap& tx = columns[static_cast<std::size_t>(x - x0)];
+            const std::size_t left = static_cast<std::size_t>(tx.first) * bpp;
+            const std::size_t right = static_cast<std::size_t>(tx.second) * bpp;
+            if (tx.weight <= 0 && ty.weight <= 0) {
+                const std::uint8_t* t = below + left;
+                const float a = bpp == 4 ? static_cast<float>(t[3]) / 255.0f : 1.0f;
+                const glm::vec4 c{static_cast<float>(t[0]) / 255.0f, static_cast<float>(t[1]) / 255.0f,
+                                  static_cast<float>(t[2]) / 255.0f, a};
+                BlendPixel(row[static_cast<std::size_t>(x)], c * quad.color);
+                continue;
+            }
+            const glm::vec4 b0 = Premultiplied(below + left, bpp);
+            const glm::vec4 bottom = b0 + (Premultiplied(below + right, bpp) - b0) * tx.weight;
+            const glm::vec4 a0 = Premultiplied(above + left, bpp);
+            const glm::vec4 top = a0 + (Premultiplied(above + right, bpp) - a0) * tx.weight;
+            const glm::vec4 c = bottom + (top - bottom) * ty.weight;
+            if (c.a <= 0) continue;
+            const glm::vec4 straight{c.r / c.a, c.g / c.a, c.b / c.a, c.a};
+            BlendPixel(row[static_cast<std::size_t>(x)], straight * quad.color);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "render/Rasterizer2D.h"
 #include "render/RawImageDraw.h"
 #include "render/TextRasterizer.h"
+#include "render/UiArtwork.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
@@ -55,14 +57,76 @@ float GroupAlpha(const engine::SceneObject& object) {
     return alpha;
 }
 
+// The nine parts of a sliced picture: the corners keep their size, the edges stretch along
+// their side and the middle both ways. A border wider than half the rectangle shrinks to fit.
+void DrawSliced(Framebuffer& target, Quad quad, const engine::Texture2D& texture, float border) {
+    const engine::Rect r = quad.rect;
+    const auto w = static_cast<float>(texture.Width());
+    const auto h = static_cast<float>(texture.Height());
+    const float source = std::min({border, w / 2, h / 2});
+    const float drawn = std::min({source, r.width / 2, r.height / 2});
+    const float xs[4] = {r.x, r.x + drawn, r.x + r.width - drawn, r.x + r.width};
+    const float ys[4] = {r.y, r.y + drawn, r.y + r.height - drawn, r.y + r.height};
+    const float us[4] = {0, source, w - source, w};
+    const float vs[4] = {0, source, h - source, h};
+    quad.texture = &texture;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            quad.rect = {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            quad.source = {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+            if (quad.rect.width > 0 && quad.rect.height > 0 && quad.source.width > 0 &&
+                quad.source.height > 0)
+                Rasterizer2D::Draw(target, quad);
+        }
+}
+
+// A picture name without artwork: its own colour inside an outline of a darker shade, both
+// tinted by the image's colour.
+void DrawStandIn(Framebuffer& target, Quad quad, const std::string& name) {
+    const glm::vec4 tint = quad.color;
+    const engine::Rect r = quad.rect;
+    quad.color = UiArtwork::StandInColor(name) * tint;
+    Rasterizer2D::Draw(target, quad);
+    const float line = std::min({3.0f, r.width / 2, r.height / 2});
+    quad.color = UiArtwork::StandInOutline(name) * tint;
+    for (const engine::Rect side :
+         {engine::Rect{r.x, r.y, r.width, line}, engine::Rect{r.x, r.y + r.height - line, r.width, line},
+          engine::Rect{r.x, r.y + line, line, r.height - 2 * line},
+          engine::Rect{r.x + r.width - line, r.y + line, line, r.height - 2 * line}}) {
+        quad.rect = side;
+        Rasterizer2D::Draw(target, quad);
+    }
+}
+
 void DrawImage(const ui::Image& image, float alpha, const std::optional<engine::Rect>& clip,
-               Framebuffer& target) {
+               Framebuffer& target, UiArtwork& artwork) {
     Quad quad = GraphicQuad(image.GetTransform(), image.Color(), alpha, clip);
+    const float fill = image.FillAmount();
     if (const auto& sprite = image.Sprite(); sprite && sprite->IsAlive() && sprite->Texture()) {
         quad.texture = sprite->Texture().get();
         quad.source = sprite->Rect();
+    } else if (!image.SpriteName().empty()) {
+        if (quad.color.a <= 0) return;
+        // Artwork keeps its place when partly filled: the fill cuts it from the right.
+        if (fill < 1) {
+            engine::Rect shown = quad.rect;
+            shown.width *= fill;
+            quad.clip = clip ? ui::RectMask2D::Intersect(*clip, shown) : shown;
+        }
+        const UiArtwork::Picture& picture = artwork.Find(image.SpriteName());
+        if (!picture.texture) {
+            DrawStandIn(target, quad, image.SpriteName());
+        } else if (picture.border > 0) {
+            DrawSliced(target, quad, *picture.texture, picture.border);
+        } else {
+            quad.texture = picture.texture.get();
+            quad.source = {0, 0, static_cast<float>(picture.texture->Width()),
+                           static_cast<float>(picture.texture->Height())};
+            Rasterizer2D::Draw(target, quad);
+        }
+        return;
     }
-    if (const float fill = image.FillAmount(); fill < 1) {
+    if (fill < 1) {
         quad.rect.width *= fill;
         quad.source.width *= fill;
     }
@@ -88,12 +152,12 @@ void UiPass::Draw(engine::Engine& engine, Framebuffer& target) {
         for (const auto* o = canvas.object->Parent(); o; o = o->Parent()) alpha *= GroupAlpha(*o);
         const engine::SceneObject* parent = canvas.object->Parent();
         DrawTree(*canvas.object, alpha, parent ? ui::RectMask2D::ClipRectOf(*parent) : std::nullopt, target,
-                 TextRasterizer::Of(engine));
+                 TextRasterizer::Of(engine), UiArtwork::Of(engine));
     }
 }
 
 void UiPass::DrawTree(const engine::SceneObject& object, float alpha, std::optional<engine::Rect> clip,
-                      Framebuffer& target, TextRasterizer& texts) {
+                      Framebuffer& target, TextRasterizer& texts, UiArtwork& artwork) {
     if (!object.ActiveSelf()) return;
     alpha *= GroupAlpha(object);
     if (alpha <= 0) return;
@@ -104,12 +168,12 @@ void UiPass::DrawTree(const engine::SceneObject& object, float alpha, std::optio
     }
     if (clip && (!(clip->width > 0) || !(clip->height > 0))) return;
     for (const auto* image : object.GetComponents<ui::Image>())
-        if (image->IsActiveAndEnabled()) DrawImage(*image, alpha, clip, target);
+        if (image->IsActiveAndEnabled()) DrawImage(*image, alpha, clip, target, artwork);
     for (const auto* raw : object.GetComponents<ui::RawImage>())
         if (raw->IsActiveAndEnabled()) DrawRawImage(*raw, alpha, clip, target);
     for (const auto* text : object.GetComponents<ui::Text>())
         if (text->IsActiveAndEnabled()) texts.Draw(target, *text, alpha, clip);
-    for (const auto* child : object.Children()) DrawTree(*child, alpha, clip, target, texts);
+    for (const auto* child : object.Children()) DrawTree(*child, alpha, clip, target, texts, artwork);
 }
 
 }  // namespace render

@@ -19,10 +19,13 @@ namespace render {
 // multiply the alpha of everything under them, and a RectMask2D clips everything under it to its
 // rectangle (nested masks to the overlap of theirs).
 //
-// An image shows its sprite tinted by its colour, or its colour alone when it has no sprite with
-// pixels; a fill amount below 1 shows that fraction of it from the left. A text is drawn after
+// An image shows its sprite tinted by its colour; an image that names its sprite without pixels
+// shows the name's artwork (see UiArtwork), sliced where the artwork says so, or the name's
+// stand-in colour with an outline when it has none; an image without a sprite or a name shows
+// its colour alone. A fill amount below 1 shows that fraction of it from the left. A text is drawn after
 // the images of its object (see TextRasterizer).
 class TextRasterizer;
+class UiArtwork;
 
 class UiPass : public RenderPass {
 public:
@@ -30,7 +33,7 @@ public:
 
 private:
     static void DrawTree(const engine::SceneObject& object, float alpha, std::optional<engine::Rect> clip,
-                         Framebuffer& target, TextRasterizer& texts);
+                         Framebuffer& target, TextRasterizer& texts, UiArtwork& artwork);
 };
 
 }  // namespace render

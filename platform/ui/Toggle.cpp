@@ -14,6 +14,15 @@ void Toggle::SetGroup(ToggleGroup* group) {
     if (_isOn) group->NotifyToggleOn(*this, false);
 }
 
+void Toggle::SetGraphic(Image* graphic) {
+    _graphic = graphic;
+    ShowGraphic();
+}
+
+void Toggle::ShowGraphic() {
+    if (auto* graphic = _graphic.Get()) graphic->SetEnabled(_isOn);
+}
+
 void Toggle::OnPointerClick(const PointerEventData& /*data*/) {
     if (!IsInteractableInHierarchy()) return;
     ToggleGroup* group = _group.Get();
@@ -24,6 +33,7 @@ void Toggle::OnPointerClick(const PointerEventData& /*data*/) {
 void Toggle::SetState(bool on, bool notify) {
     if (on == _isOn) return;
     _isOn = on;
+    ShowGraphic();
     if (on)
         if (auto* group = _group.Get()) group->NotifyToggleOn(*this, notify);
     if (!notify) return;

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "rx/Subject.h"
+#include "ui/Image.h"
 #include "ui/Selectable.h"
 
 namespace ui {
@@ -22,6 +23,10 @@ public:
     void SetIsOnWithoutNotify(bool on) { SetState(on, false); }
     ToggleGroup* Group() const { return _group.Get(); }
     void SetGroup(ToggleGroup* group);
+    // The picture that shows the toggle on: enabled exactly while the toggle is on, whoever sets
+    // the state. Null for none.
+    Image* Graphic() const { return _graphic.Get(); }
+    void SetGraphic(Image* graphic);
 
     rx::Observable<bool> OnValueChanged() const { return _valueChanged.AsObservable(); }
     rx::Observable<rx::Unit> OnToggleOn() const { return _on.AsObservable(); }
@@ -35,8 +40,11 @@ private:
     friend class ToggleGroup;
     void SetState(bool on, bool notify);
 
+    void ShowGraphic();
+
     bool _isOn;
     engine::Ref<ToggleGroup> _group;
+    engine::Ref<Image> _graphic;
     rx::Subject<bool> _valueChanged;
     rx::Subject<rx::Unit> _on;
     rx::Subject<rx::Unit> _off;

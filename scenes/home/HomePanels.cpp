@@ -88,6 +88,10 @@ ui::Toggle& Toggle(engine::SceneObject& parent, const std::string& name, const s
     auto& object = Rect(parent, name, center, kSmallButton);
     Image(object, "toggle");
     auto& toggle = object.AddComponent<ui::Toggle>();
+    // The on look over the off look, shown while the toggle is on.
+    auto& on = Image(Rect(object, "Checkmark", {0, 0}, kSmallButton), "toggle-on");
+    on.SetRaycastTarget(false);
+    toggle.SetGraphic(&on);
     toggle.SetGroup(&group);
     Label(Rect(object, "Label", {0, 0}, kSmallButton), term);
     return toggle;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +46,14 @@ public:
 
 inline engine::Color32 Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return {r, g, b, 255};
+}
+
+// An opaque colour (0..1 a channel) as the framebuffer stores it.
+inline engine::Color32 Color32Of(glm::vec4 c) {
+    const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), 255};
 }
 
 // A texture of `w` x `h` whose pixel (x, y) is `pixel(x, y)`.

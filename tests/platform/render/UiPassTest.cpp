@@ -5,10 +5,12 @@
 
 #include "RenderTestScene.h"
 #include "engine/Sprite.h"
+#include "render/UiArtwork.h"
 #include "ui/CanvasGroup.h"
 #include "ui/PopupDatabase.h"
 #include "ui/RectMask2D.h"
 
+using render_test::Color32Of;
 using render_test::MakeTexture;
 using render_test::RenderTestScene;
 using render_test::Rgb;
@@ -97,9 +99,12 @@ TEST(UiPass, ShowsTheSpriteStretchedTintedAndFilled) {
         int x, y;
         engine::Color32 expected;
     };
+    // Scaled four times, each texel's own colour shows where the texels around a pixel are all
+    // that texel (the outer two pixels of each side); between them the texels blend.
     const std::vector<Case> stretched = {
-        {0, 0, Rgb(255, 0, 0)}, {3, 3, Rgb(255, 0, 0)}, {4, 0, Rgb(0, 255, 0)},   {7, 3, Rgb(0, 255, 0)},
-        {0, 4, Rgb(0, 0, 255)}, {3, 7, Rgb(0, 0, 255)}, {4, 4, Rgb(255, 255, 0)}, {7, 7, Rgb(255, 255, 0)},
+        {0, 0, Rgb(255, 0, 0)},  {1, 1, Rgb(255, 0, 0)},  {6, 0, Rgb(0, 255, 0)},   {7, 1, Rgb(0, 255, 0)},
+        {0, 6, Rgb(0, 0, 255)},  {1, 7, Rgb(0, 0, 255)},  {6, 6, Rgb(255, 255, 0)}, {7, 7, Rgb(255, 255, 0)},
+        {3, 0, Rgb(159, 96, 0)}, {4, 0, Rgb(96, 159, 0)},
     };
     const auto& picture = s.Draw();
     for (const auto& c : stretched) EXPECT_EQ(picture.Pixel(c.x, c.y), c.expected) << c.x << "," << c.y;
@@ -109,14 +114,17 @@ TEST(UiPass, ShowsTheSpriteStretchedTintedAndFilled) {
     image.SetFillAmount(0.5f);
     const auto& filled = s.Draw();
     EXPECT_EQ(filled.Pixel(0, 0), Rgb(128, 0, 0));
-    EXPECT_EQ(filled.Pixel(3, 3), Rgb(128, 0, 0));
+    EXPECT_EQ(filled.Pixel(1, 1), Rgb(128, 0, 0));
     EXPECT_EQ(filled.Pixel(4, 0), Rgb(255, 255, 0));
 
-    // Naming another sprite lets the pixels go: the image shows its colour.
+    // Naming another sprite lets the pixels go: without artwork of that name the image shows the
+    // name's own colour, tinted, inside its outline.
     image.SetFillAmount(1);
     image.SetSpriteName("other");
     EXPECT_EQ(image.Sprite(), nullptr);
-    EXPECT_EQ(s.Draw().Pixel(4, 0), Rgb(128, 255, 255));
+    const glm::vec4 tint{0.5f, 1, 1, 1};
+    EXPECT_EQ(s.Draw().Pixel(4, 4), Color32Of(render::UiArtwork::StandInColor("other") * tint));
+    EXPECT_EQ(s.Draw().Pixel(0, 4), Color32Of(render::UiArtwork::StandInOutline("other") * tint));
 }
 
 TEST(UiPass, ImageSpriteAndNameStayConsistent) {
@@ -132,27 +140,29 @@ TEST(UiPass, ImageSpriteAndNameStayConsistent) {
     EXPECT_NE(image.DebugState().find("sprite=\"star\""), std::string::npos);
     image.SetSprite(nullptr);
     EXPECT_EQ(image.SpriteName(), "");
-    // A destroyed sprite counts as none: the image shows its colour.
+    // A destroyed sprite counts as none: the image shows what its name stands for (here no
+    // artwork: the name's outline, all of a 2 x 2 image).
     image.SetSprite(sprite);
     EXPECT_EQ(s.Draw().Pixel(0, 0), Rgb(1, 2, 3));
     engine::DestroyAsset(sprite);
-    EXPECT_EQ(s.Draw().Pixel(0, 0), Rgb(255, 255, 255));
+    EXPECT_EQ(s.Draw().Pixel(0, 0), Color32Of(render::UiArtwork::StandInOutline("star")));
 }
 
 TEST(UiPass, MasksClipWhatIsUnderThemWithoutMovingIt) {
     RenderTestScene s;
     s.Screen().SetClearColor({0, 0, 0, 1});
-    // A window (10..30 x 10..30) onto a strip of two 16 x 16 pages: red, then a sprite whose left
-    // half is green and right half blue; the strip is slid 8 pixels to the left.
+    // A window (10..30 x 10..30) onto a strip of two 16 x 16 pages: red, then a sprite (drawn at
+    // its own size) whose left half is green and right half blue; the strip is slid 8 pixels to
+    // the left.
     auto& window = RenderTestScene::AddRect(*s.canvas, "Window", {10, 10, 20, 20});
     auto& mask = window.AddComponent<ui::RectMask2D>();
     auto& strip = RenderTestScene::AddRect(window, "Strip", {-8, 0, 32, 16});
     RenderTestScene::AddImage(strip, "Page1", {0, 0, 16, 16}, {1, 0, 0, 1});
-    auto texture = MakeTexture(2, 1, engine::TextureFormat::RGBA32, [](int x, int) {
-        return x == 0 ? engine::Color32{0, 255, 0, 255} : engine::Color32{0, 0, 255, 255};
+    auto texture = MakeTexture(16, 16, engine::TextureFormat::RGBA32, [](int x, int) {
+        return x < 8 ? engine::Color32{0, 255, 0, 255} : engine::Color32{0, 0, 255, 255};
     });
     RenderTestScene::AddImage(strip, "Page2", {16, 0, 16, 16}, {1, 1, 1, 1})
-        .SetSprite(engine::Sprite::Create(texture, {0, 0, 2, 1}));
+        .SetSprite(engine::Sprite::Create(texture, {0, 0, 16, 16}));
     // A nested mask clips to the overlap: a tall bar across the window's top edge.
     auto& bar = RenderTestScene::AddRect(*s.canvas, "Bar", {40, 0, 10, 48});
     bar.AddComponent<ui::RectMask2D>();

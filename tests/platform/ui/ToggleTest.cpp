@@ -81,3 +81,30 @@ TEST(Toggle, AGroupKeepsOneOn) {
     EXPECT_FALSE(b.IsOn());
     EXPECT_TRUE(log.empty());
 }
+
+TEST(Toggle, ItsGraphicShowsWhileItIsOn) {
+    UiTestScene s;
+    std::vector<std::string> log;
+    auto& group = s.canvas->AddComponent<ToggleGroup>();
+    Toggle& a = AddToggle(s, "A", 0, log);
+    Toggle& b = AddToggle(s, "B", 200, log);
+    auto& onA = UiTestScene::AddRect(a.GameObject(), "Checkmark", {0, 0, 100, 100}).AddComponent<Image>("on");
+    auto& onB = UiTestScene::AddRect(b.GameObject(), "Checkmark", {0, 0, 100, 100}).AddComponent<Image>("on");
+    onA.SetRaycastTarget(false);
+    onB.SetRaycastTarget(false);
+    a.SetGraphic(&onA);
+    b.SetGraphic(&onB);
+    EXPECT_FALSE(onA.Enabled());
+    a.SetIsOnWithoutNotify(true);
+    a.SetGroup(&group);
+    b.SetGroup(&group);
+    EXPECT_TRUE(onA.Enabled());
+    EXPECT_FALSE(onB.Enabled());
+    // A tap, or the group switching the other one off, moves the graphic with the state.
+    s.Tap(b.GameObject());
+    EXPECT_FALSE(onA.Enabled());
+    EXPECT_TRUE(onB.Enabled());
+    a.SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(onA.Enabled());
+    EXPECT_FALSE(onB.Enabled());
+}
