@@ -231,9 +231,9 @@ view::GuideView& BuildGuide(engine::SceneObject& parent, glm::vec2 screen) {
         view.SetHideAnimation(ui::ViewAnimation::Move(ui::MoveDirection::Left));
         Label(Rect(page, "Text", {0, 0}, {size.x - 20, 200}), "home/guide/p" + std::to_string(n));
     }
-    auto& previous = Button(guide, "PreviousButton", "home/guide/previous", {-100, -125}, {90, 44});
-    auto& next = Button(guide, "NextButton", "home/guide/next", {100, -125}, {90, 44});
-    auto& labelObject = Rect(guide, "PageLabel", {0, -125}, {100, 44});
+    auto& previous = Button(guide, "PreviousButton", "home/guide/previous", {-92, -125}, {104, 48});
+    auto& next = Button(guide, "NextButton", "home/guide/next", {92, -125}, {104, 48});
+    auto& labelObject = Rect(guide, "PageLabel", {0, -125}, {76, 44});
     Label(labelObject, "home/guide/page");
     auto& params = labelObject.AddComponent<l10n::LocalizationParamsManager>();
     return guide.AddComponent<view::GuideView>(previous, next, pages, params);

@@ -31,7 +31,7 @@ namespace screen_audit {
 // What the screen shows, checked against the object tree: every text shown is seen in the
 // screenshot (it changes the pixels of its rectangle), every picture shown differs from what lies
 // behind it. "Shown" is what the UI pass draws: active, enabled, under an enabled root canvas,
-// not wholly transparent, not wholly clipped away or off the screen (a text: not mostly), a text
+// not wholly transparent, not mostly clipped away by a mask (a text: nor off the screen), a text
 // with some text. A text under one of the app's popups needs only to show on what lies behind it.
 class ScreenAudit {
 public:
@@ -228,8 +228,10 @@ private:
                     r.width *= fill;
                     const engine::Rect visible = ui::RectMask2D::Intersect(clip, r);
                     if (alpha * colourAlpha < 0.02f || visible.width < 2 || visible.height < 2) return;
-                    // A text mostly scrolled or clipped out of view (a list's last row) is not on show.
+                    // A text mostly out of view, or a picture mostly scrolled out of its list's view
+                    // (the last row), is not on show.
                     if (text && Area(visible) < 0.6 * Area(r)) return;
+                    if (Area(visible) < 0.6 * Area(ui::RectMask2D::Intersect(screen, r))) return;
                     _elements.push_back({c, text, paths[&o], visible});
                 };
                 for (auto* image : o.GetComponents<ui::Image>())
