@@ -53,8 +53,10 @@ InputField& Input(engine::SceneObject& parent, const std::string& name, const st
     auto& field = object.AddComponent<InputField>();
     field.SetCharacterLimit(password ? kPasswordLimit : 0);
     if (password) field.SetContentType(InputField::ContentType::Password);
-    field.SetPlaceholder(Label(Rect(object, "Placeholder", {0, 0}, kRowSize), hintTerm));
-    field.SetTextComponent(Label(Rect(object, "Text", {0, 0}, kRowSize), ""));
+    // Inside the field's outline.
+    const glm::vec2 inside = kRowSize - glm::vec2{20, 4};
+    field.SetPlaceholder(Label(Rect(object, "Placeholder", {0, 0}, inside), hintTerm));
+    field.SetTextComponent(Label(Rect(object, "Text", {0, 0}, inside), ""));
     return field;
 }
 
