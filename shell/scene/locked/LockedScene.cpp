@@ -21,6 +21,8 @@ void BuildLockedScene(engine::Scene& scene) {
     auto& background = Image(FullScreen(viewObject, "Background"));
     background.SetColor({0.88f, 0.86f, 1.0f, 1});
     background.SetRaycastTarget(false);
+    Image(Rect(viewObject, "Panel", {screen.x / 2, screen.y * 0.525f}, {680, 250}), "panel")
+        .SetRaycastTarget(false);
     Label(Rect(viewObject, "Title", {screen.x / 2, screen.y * 0.6f}, {600, 80}), "locked/title");
     auto& time = Rect(viewObject, "Time", {screen.x / 2, screen.y * 0.45f}, {600, 80});
     Label(time, "locked/time");
