@@ -131,4 +131,55 @@ void Rasterizer2D::Draw(Framebuffer& target, const Quad& quad) {
     }
 }
 
+void Rasterizer2D::DrawTurned(Framebuffer& target, const Quad& quad, const glm::mat4& toLocal,
+                              engine::Rect local) {
+    if (!quad.texture || !(local.width > 0) || !(local.height > 0) || quad.color.a <= 0) return;
+    const engine::Texture2D& texture = *quad.texture;
+    const std::span<const std::uint8_t> texels = texture.GpuData();
+    if (texels.empty() || texture.Width() <= 0 || texture.Height() <= 0) return;
+    auto [x0, x1] = Span(quad.rect.x, quad.rect.width, target.Width());
+    auto [y0, y1] = Span(quad.rect.y, quad.rect.height, target.Height());
+    if (quad.clip) {
+        const auto [cx0, cx1] = Span(quad.clip->x, quad.clip->width, target.Width());
+        const auto [cy0, cy1] = Span(quad.clip->y, quad.clip->height, target.Height());
+        x0 = std::max(x0, cx0), x1 = std::min(x1, cx1);
+        y0 = std::max(y0, cy0), y1 = std::min(y1, cy1);
+    }
+    const auto bpp = static_cast<std::size_t>(engine::BytesPerPixel(texture.Format()));
+    const std::size_t stride = static_cast<std::size_t>(texture.Width()) * bpp;
+    const engine::Rect src = quad.source;
+    const int loX = std::clamp(static_cast<int>(std::floor(src.x)), 0, texture.Width() - 1);
+    const int hiX = std::clamp(static_cast<int>(std::ceil(src.x + src.width)) - 1, loX, texture.Width() - 1);
+    const int loY = std::clamp(static_cast<int>(std::floor(src.y)), 0, texture.Height() - 1);
+    const int hiY =
+        std::clamp(static_cast<int>(std::ceil(src.y + src.height)) - 1, loY, texture.Height() - 1);
+    const auto at = [&](int x, int y) {
+        return Premultiplied(
+            texels.data() + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) * bpp, bpp);
+    };
+    for (int y = y0; y < y1; ++y) {
+        auto row = target.Row(y);
+        for (int x = x0; x < x1; ++x) {
+            const glm::vec4 p =
+                toLocal * glm::vec4(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0, 1);
+            const float u = (p.x - local.x) / local.width;
+            const float v = (p.y - local.y) / local.height;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            const float tx = src.x + u * src.width - 0.5f;
+            const float ty = src.y + v * src.height - 0.5f;
+            const float fx = std::floor(tx), fy = std::floor(ty);
+            const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+            const int xa = std::clamp(ix, loX, hiX), xb = std::clamp(ix + 1, loX, hiX);
+            const int ya = std::clamp(iy, loY, hiY), yb = std::clamp(iy + 1, loY, hiY);
+            const float wx = tx - fx, wy = ty - fy;
+            const glm::vec4 bottom = at(xa, ya) + (at(xb, ya) - at(xa, ya)) * wx;
+            const glm::vec4 top = at(xa, yb) + (at(xb, yb) - at(xa, yb)) * wx;
+            const glm::vec4 c = bottom + (top - bottom) * wy;
+            if (c.a <= 0) continue;
+            BlendPixel(row[static_cast<std::size_t>(x)],
+                       glm::vec4(c.r / c.a, c.g / c.a, c.b / c.a, c.a) * quad.color);
+        }
+    }
+}
+
 }  // namespace render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Texture2D.h"
@@ -18,6 +19,12 @@ namespace render {
 class Rasterizer2D {
 public:
     static void Draw(Framebuffer& target, const Quad& quad);
+    // Draws the quad's texture (sampled bilinearly) over a turned rectangle: `toLocal` takes a
+    // framebuffer point into the rectangle's own space, where it covers `local`; `quad.rect` is
+    // its bounds on the framebuffer. Pixels whose centres fall outside the turned rectangle, or
+    // outside the clip, are left as they are. A quad without a texture draws nothing.
+    static void DrawTurned(Framebuffer& target, const Quad& quad, const glm::mat4& toLocal,
+                           engine::Rect local);
     // Blends `color` (0..1 a channel, its alpha the weight) over one pixel, as Draw does.
     static void BlendPixel(engine::Color32& pixel, glm::vec4 color);
 };

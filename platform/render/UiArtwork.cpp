@@ -78,6 +78,12 @@ void UiArtwork::ReadSlices() {
         if (border.is_number() && border.get<double>() >= 0) _borders[name] = border.get<float>();
 }
 
+int UiArtwork::KeptTextures() const {
+    int kept = 0;
+    for (const auto& [name, picture] : _pictures) kept += picture.texture ? 1 : 0;
+    return kept;
+}
+
 const UiArtwork::Picture& UiArtwork::Find(const std::string& name) {
     if (const auto it = _pictures.find(name); it != _pictures.end()) return it->second;
     if (!_slicesRead) ReadSlices();

@@ -43,6 +43,8 @@ public:
 
     // The artwork named `name`, loaded from `folder` the first time it is asked for.
     const Picture& Find(const std::string& name);
+    // How many artwork textures are kept (each counts among the engine's live textures).
+    int KeptTextures() const;
     // Where the artwork is read from; set before the first Find (Of sets the assets' folder).
     void SetFolder(std::filesystem::path folder) { _folder = std::move(folder); }
 

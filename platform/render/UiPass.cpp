@@ -1,6 +1,7 @@
 #include "render/UiPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,22 +99,53 @@ void DrawStandIn(Framebuffer& target, Quad quad, const std::string& name) {
     }
 }
 
+// Whether the transform turns or mirrors its rectangle on the screen (then its world rectangle
+// is only the bounds of its corners).
+bool Turned(const engine::Transform& transform) {
+    const glm::mat4 m = transform.LocalToWorldMatrix();
+    constexpr float eps = 1e-4f;
+    return std::fabs(m[0][1]) > eps || std::fabs(m[1][0]) > eps || m[0][0] < 0 || m[1][1] < 0;
+}
+
+// A textured quad turned as its transform turns it, the fill cutting it in its own space.
+void DrawTurnedImage(Framebuffer& target, const Quad& quad, const engine::Transform& transform, float fill) {
+    engine::Rect local = transform.LocalRect();
+    Quad turned = quad;
+    if (fill < 1) {
+        local.width *= fill;
+        turned.source.width *= fill;
+    }
+    Rasterizer2D::DrawTurned(target, turned, transform.WorldToLocalMatrix(), local);
+}
+
 void DrawImage(const ui::Image& image, float alpha, const std::optional<engine::Rect>& clip,
                Framebuffer& target, UiArtwork& artwork) {
     Quad quad = GraphicQuad(image.GetTransform(), image.Color(), alpha, clip);
     const float fill = image.FillAmount();
+    const engine::Transform& transform = image.GetTransform();
     if (const auto& sprite = image.Sprite(); sprite && sprite->IsAlive() && sprite->Texture()) {
         quad.texture = sprite->Texture().get();
         quad.source = sprite->Rect();
+        if (Turned(transform)) {
+            DrawTurnedImage(target, quad, transform, fill);
+            return;
+        }
     } else if (!image.SpriteName().empty()) {
         if (quad.color.a <= 0) return;
+        const UiArtwork::Picture& picture = artwork.Find(image.SpriteName());
+        if (picture.texture && Turned(transform)) {
+            quad.texture = picture.texture.get();
+            quad.source = {0, 0, static_cast<float>(picture.texture->Width()),
+                           static_cast<float>(picture.texture->Height())};
+            DrawTurnedImage(target, quad, transform, fill);
+            return;
+        }
         // Artwork keeps its place when partly filled: the fill cuts it from the right.
         if (fill < 1) {
             engine::Rect shown = quad.rect;
             shown.width *= fill;
             quad.clip = clip ? ui::RectMask2D::Intersect(*clip, shown) : shown;
         }
-        const UiArtwork::Picture& picture = artwork.Find(image.SpriteName());
         if (!picture.texture) {
             DrawStandIn(target, quad, image.SpriteName());
         } else if (picture.border > 0) {

@@ -22,7 +22,9 @@ namespace render {
 // An image shows its sprite tinted by its colour; an image that names its sprite without pixels
 // shows the name's artwork (see UiArtwork), sliced where the artwork says so, or the name's
 // stand-in colour with an outline when it has none; an image without a sprite or a name shows
-// its colour alone. A fill amount below 1 shows that fraction of it from the left. A text is drawn after
+// its colour alone. A fill amount below 1 shows that fraction of it from the left. A picture whose
+// transform turns it (a spinning wheel, a dial's hand) is drawn turned; a flat colour fills the
+// bounds of its turned rectangle. A text is drawn after
 // the images of its object (see TextRasterizer).
 class TextRasterizer;
 class UiArtwork;

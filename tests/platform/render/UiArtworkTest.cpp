@@ -152,3 +152,26 @@ TEST(Rasterizer2D, AScaledPictureIsSmoothAndOneDrawnAtItsSizeIsExact) {
     EXPECT_EQ(picture.Pixel(40, 0), Rgb(0, 0, 0));
     EXPECT_EQ(picture.Pixel(41, 0), Rgb(255, 255, 255));
 }
+
+TEST(Rasterizer2D, ATurnedPictureIsDrawnTurned) {
+    RenderTestScene s;
+    s.Screen().SetClearColor({0, 0, 0, 1});
+    // Red on the left, blue on the right, 20 x 10 with its pivot at its bottom left.
+    auto texture = render_test::MakeTexture(2, 1, engine::TextureFormat::RGB24, [](int x, int) {
+        return x == 0 ? Rgb(255, 0, 0) : Rgb(0, 0, 255);
+    });
+    auto& image = RenderTestScene::AddImage(*s.canvas, "Hand", {30, 14, 20, 10}, {1, 1, 1, 1});
+    image.SetSprite(engine::Sprite::Create(texture, {0, 0, 2, 1}));
+    // A quarter turn counter-clockwise about the pivot: it stands on the pivot's left, red below.
+    image.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    const auto& picture = s.Draw();
+    EXPECT_EQ(picture.Pixel(25, 15), Rgb(255, 0, 0));
+    EXPECT_EQ(picture.Pixel(25, 33), Rgb(0, 0, 255));
+    EXPECT_EQ(picture.Pixel(35, 20), Rgb(0, 0, 0));
+    // An eighth turn: the corners of its bounds stay as they were.
+    image.GetTransform().SetLocalEulerAngles({0, 0, 45});
+    const auto& eighth = s.Draw();
+    const engine::Rect bounds = image.GetTransform().WorldRect();
+    EXPECT_EQ(eighth.Pixel(static_cast<int>(bounds.x) + 1, static_cast<int>(bounds.y) + 1), Rgb(0, 0, 0));
+    EXPECT_EQ(eighth.Pixel(30, 16), Rgb(255, 0, 0));
+}

@@ -219,30 +219,38 @@ TEST(CakeEffect, BurstsAreOnTheCakeEffectLayerDrawnByTheirOwnCamera) {
     EXPECT_EQ(camera.ClearFlags(), engine::CameraClearFlags::Depth);
 }
 
-// On the screen the confetti shows over the camera image, drawn by the effect camera alone.
+// On the screen the confetti shows over the camera image, drawn by the effect camera alone: the
+// burst adds coloured pixels to what the screen showed before it (the camera image here is grey).
 TEST(CakeEffect, TheConfettiShowsOnTheScreenThroughTheEffectCamera) {
     for (const bool effectCamera : {true, false}) {
         SCOPED_TRACE(effectCamera);
         EffectRig rig;
         rig.scene.Get<engine::Camera>("ARCamera/CakeEffectCamera").SetEnabled(effectCamera);
+        const auto coloured = [&rig] {
+            std::shared_ptr<engine::Texture2D> shot;
+            vexo::helper::ScreenshotHelper::TakeScreenshot(
+                [&](std::shared_ptr<engine::Texture2D> t) { shot = t; });
+            rig.scene.t.Step();
+            EXPECT_TRUE(shot);
+            if (!shot) return 0;
+            int count = 0;
+            for (const auto& p : shot->GetPixels32()) {
+                const int hi = std::max({p.r, p.g, p.b});
+                const int lo = std::min({p.r, p.g, p.b});
+                count += hi - lo > 100 ? 1 : 0;
+            }
+            engine::DestroyAsset(*shot);
+            return count;
+        };
+        rig.scene.Seconds(0.5);
+        const int before = coloured();
         rig.Fire({EffectType::Ribbon, 0});
         rig.scene.Seconds(0.5);
-        std::shared_ptr<engine::Texture2D> shot;
-        vexo::helper::ScreenshotHelper::TakeScreenshot(
-            [&](std::shared_ptr<engine::Texture2D> t) { shot = t; });
-        rig.scene.t.Step();
-        ASSERT_TRUE(shot);
-        int coloured = 0;
-        for (const auto& p : shot->GetPixels32()) {
-            const int hi = std::max({p.r, p.g, p.b});
-            const int lo = std::min({p.r, p.g, p.b});
-            coloured += hi - lo > 100 ? 1 : 0;  // the camera image here is grey
-        }
-        engine::DestroyAsset(*shot);
+        const int after = coloured();
         if (effectCamera)
-            EXPECT_GT(coloured, 200);
+            EXPECT_GT(after - before, 200);
         else
-            EXPECT_EQ(coloured, 0);
+            EXPECT_EQ(after, before);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Texture2D.h"
 #include "os/DeviceSettings.h"
+#include "render/UiArtwork.h"
 #include "support/LogCapture.h"
 #include "ui/Image.h"
 
@@ -200,7 +201,11 @@ TEST(PicturePreview, SavesAreNamedByTheSecondKeptSideBySideAndARefusalIsNotShown
 TEST(PicturePreview, TwentyPicturesInARowLeaveNoPictureAlive) {
     PicturesScene s;
     s.Wait(1);
-    const int before = engine::Texture2D::LiveCount();
+    // The screen's artwork, read once when first drawn and kept, is no picture of the user's.
+    const auto pictures = [&s] {
+        return engine::Texture2D::LiveCount() - render::UiArtwork::Of(s.app.Engine()).KeptTextures();
+    };
+    const int before = pictures();
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
         s.TakePicture();
@@ -212,6 +217,6 @@ TEST(PicturePreview, TwentyPicturesInARowLeaveNoPictureAlive) {
         s.Wait(0.4);
     }
     s.Wait(2.5);
-    EXPECT_EQ(engine::Texture2D::LiveCount(), before);
+    EXPECT_EQ(pictures(), before);
     EXPECT_EQ(AlbumFiles(s).size(), 10u);
 }
