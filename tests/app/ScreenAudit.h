@@ -52,6 +52,8 @@ public:
         bool text = false;
         std::string path;
         engine::Rect visible;
+        // On show, so checked (the rest is drawn all the same).
+        bool audited = true;
     };
 
     // Every fault of the screen as it stands, one line each, named `screen`.
@@ -60,15 +62,19 @@ public:
         Collect();
         const render::Framebuffer world = WorldOnly();
 
-        // Each picture and text against what the UI drew before it.
+        // The UI drawn one element at a time, in the UI pass's order (only the element enabled,
+        // drawn over what came before it): each picture and text against what lies behind it.
         for (auto& e : _elements) e.component->SetEnabled(false);
-        render::Framebuffer before = Ui(world);
+        render::Framebuffer before = world;
         std::vector<bool> inked(_elements.size(), false);
         for (std::size_t i = 0; i < _elements.size(); ++i) {
             auto& e = _elements[i];
+            render::Framebuffer after = before;
             e.component->SetEnabled(true);
-            render::Framebuffer after = Ui(world);
-            if (e.text) {
+            render::UiPass().Draw(_engine, after);
+            e.component->SetEnabled(false);
+            if (!e.audited) {
+            } else if (e.text) {
                 inked[i] = Changed(before, after, e.visible, TextInk) >= TextPixels;
             } else {
                 const int changed = Changed(before, after, e.visible, PictureChange);
@@ -81,21 +87,29 @@ public:
             }
             before = std::move(after);
         }
-        // Each text against the whole screenshot without it. A text that a popup of the app
-        // covers (a dialog over the scene) is seen once the popup has gone.
         const render::Framebuffer whole = before;
+
+        // Each text against the whole screenshot without it (what else is drawn over its
+        // rectangle, drawn without it). A text that a popup of the app covers (a dialog over the
+        // scene) is seen once the popup has gone.
         for (std::size_t i = 0; i < _elements.size(); ++i) {
-            auto& e = _elements[i];
-            if (!e.text) continue;
-            e.component->SetEnabled(false);
-            const render::Framebuffer without = Ui(world);
-            e.component->SetEnabled(true);
+            const auto& e = _elements[i];
+            if (!e.text || !e.audited) continue;
+            std::vector<engine::Component*> others;
+            for (std::size_t j = 0; j < _elements.size(); ++j)
+                if (j != i && (_elements[j].text || Overlap(_elements[j].visible, e.visible)))
+                    others.push_back(_elements[j].component);
+            for (auto* c : others) c->SetEnabled(true);
+            render::Framebuffer without = world;
+            render::UiPass().Draw(_engine, without);
+            for (auto* c : others) c->SetEnabled(false);
             const int ink = Changed(without, whole, e.visible, TextInk);
             if (ink < TextPixels && inked[i] && CoveredByPopup(i)) continue;
             if (ink < TextPixels)
                 faults.push_back(fmt::format("{}: text {} \"{}\" cannot be seen ({} pixels of ink)", screen,
                                              e.path, static_cast<ui::Text*>(e.component)->GetText(), ink));
         }
+        for (auto& e : _elements) e.component->SetEnabled(true);
         _whole = whole;
         return faults;
     }
@@ -141,12 +155,16 @@ public:
     }
 
 private:
+    static bool Overlap(engine::Rect a, engine::Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+
     // Whether a picture of the popups' root drawn after element `i` covers all of it.
     bool CoveredByPopup(std::size_t i) const {
         const engine::Rect& r = _elements[i].visible;
         for (std::size_t j = i + 1; j < _elements.size(); ++j) {
             const Element& e = _elements[j];
-            if (e.text || !e.path.starts_with("Popups/")) continue;
+            if (e.text || !e.audited || !e.path.starts_with("Popups/")) continue;
             const engine::Rect& c = e.visible;
             if (c.x <= r.x && c.y <= r.y && c.x + c.width >= r.x + r.width &&
                 c.y + c.height >= r.y + r.height)
@@ -225,24 +243,28 @@ private:
                     if (mask->Enabled()) clip = ui::RectMask2D::Intersect(clip, o.GetTransform().WorldRect());
                 if (!(clip.width > 0) || !(clip.height > 0)) return;
                 const engine::Rect rect = o.GetTransform().WorldRect();
-                const auto add = [&](engine::Component* c, bool text, float colourAlpha, float fill) {
+                const auto add = [&](engine::Component* c, bool text, float colourAlpha, float fill,
+                                     bool drawsSomething) {
                     engine::Rect r = rect;
                     r.width *= fill;
                     const engine::Rect visible = ui::RectMask2D::Intersect(clip, r);
-                    if (alpha * colourAlpha < 0.02f || visible.width < 2 || visible.height < 2) return;
+                    bool audited = drawsSomething && alpha * colourAlpha >= 0.02f && visible.width >= 2 &&
+                                   visible.height >= 2;
                     // A text mostly out of view, or a picture mostly scrolled out of its list's view
                     // (the last row), is not on show.
-                    if (text && Area(visible) < 0.6 * Area(r)) return;
-                    if (Area(visible) < 0.6 * Area(ui::RectMask2D::Intersect(screen, r))) return;
-                    _elements.push_back({c, text, paths[&o], visible});
+                    if (text && Area(visible) < 0.6 * Area(r)) audited = false;
+                    if (Area(visible) < 0.6 * Area(ui::RectMask2D::Intersect(screen, r))) audited = false;
+                    _elements.push_back({c, text, paths[&o], visible, audited});
                 };
                 for (auto* image : o.GetComponents<ui::Image>())
-                    if (image->IsActiveAndEnabled()) add(image, false, image->Color().a, image->FillAmount());
+                    if (image->IsActiveAndEnabled())
+                        add(image, false, image->Color().a, image->FillAmount(), image->FillAmount() > 0);
                 for (auto* raw : o.GetComponents<ui::RawImage>())
-                    if (raw->IsActiveAndEnabled() && raw->Texture()) add(raw, false, raw->Color().a, 1);
+                    if (raw->IsActiveAndEnabled())
+                        add(raw, false, raw->Color().a, 1, raw->Texture() != nullptr);
                 for (auto* text : o.GetComponents<ui::Text>())
-                    if (text->IsActiveAndEnabled() && !text->GetText().empty())
-                        add(text, true, text->Color().a, 1);
+                    if (text->IsActiveAndEnabled())
+                        add(text, true, text->Color().a, 1, !text->GetText().empty());
                 for (auto* child : o.Children()) down(*child, alpha, clip);
             };
         for (const auto& root : Canvases()) {
@@ -269,12 +291,6 @@ private:
         render::Framebuffer world = screen.GetFramebuffer();
         for (auto* canvas : off) canvas->SetEnabled(true);
         return world;
-    }
-
-    render::Framebuffer Ui(const render::Framebuffer& world) {
-        render::Framebuffer f = world;
-        render::UiPass().Draw(_engine, f);
-        return f;
     }
 
     engine::Engine& _engine;

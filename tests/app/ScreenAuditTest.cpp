@@ -49,7 +49,7 @@ protected:
         auto& whole = audit.Whole();
         std::vector<std::pair<std::string, engine::Rect>> faces;
         for (const auto& e : audit.Elements())
-            if (e.path.starts_with(layout + "/Card-") && e.path.ends_with("/Front"))
+            if (e.audited && e.path.starts_with(layout + "/Card-") && e.path.ends_with("/Front"))
                 faces.emplace_back(e.path, e.visible);
         ASSERT_GE(faces.size(), 4u) << "the faces of " << layout << " are not on show";
         for (std::size_t i = 0; i < faces.size(); ++i)
