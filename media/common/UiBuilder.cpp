@@ -60,7 +60,9 @@ ui::UIButton& Button(engine::SceneObject& parent, const std::string& name, const
     Image(object, "button");
     object.AddComponent<ui::Button>();
     auto& button = object.AddComponent<ui::UIButton>();
-    auto& text = Rect(object, "Label", {0, 0}, size);
+    // Inside the button's outline: a label shrunk to fit keeps clear of its edges.
+    constexpr glm::vec2 kLabelMargin{10, 4};
+    auto& text = Rect(object, "Label", {0, 0}, glm::max(size - 2.0f * kLabelMargin, size * 0.5f));
     Label(text, term);
     return button;
 }

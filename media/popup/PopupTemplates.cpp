@@ -1,5 +1,7 @@
 #include "media/popup/PopupTemplates.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Files.h"
@@ -27,6 +29,8 @@ struct LabelSpec {
 };
 
 struct PopupSpec {
+    // The picture behind the texts and buttons (none: they stand on the overlay).
+    std::string panel;
     std::vector<LabelSpec> labels;
     std::vector<LabelSpec> buttons;
     bool hideOnAnyButton = true, hideOnClickAnywhere = false, autoHide = false, modal = true,
@@ -59,6 +63,7 @@ PopupSpec ReadSpec(const json& j, const std::string& name) {
         s.hideSeconds = j.value("hideSeconds", 0.3);
         s.countdown = j.value("countdown", false);
         s.uploadPopup = j.value("uploadPopup", false);
+        s.panel = j.value("panel", std::string());
     } catch (const json::exception& e) {
         throw PopupTemplatesError("popups.json: \"" + name + "\": " + e.what());
     }
@@ -74,22 +79,41 @@ void Build(const PopupSpec& spec, engine::SceneObject& root, ui::UIPopup& popup)
     auto& overlay = FullScreen(root, "Overlay");
     Image(overlay, "overlay").SetColor({0, 0, 0, 0.5f});
 
+    // Where the labels, the buttons and the digits stand, from the top down.
+    constexpr float kLabelHeight = 80, kLabelStep = 90, kButtonRowHeight = 100, kDigitsSize = 240;
+    const float labelsTop = screen.y * 0.62f + kLabelHeight / 2;
+    const float buttonsY = screen.y * 0.3f, digitsY = screen.y * 0.4f;
+    if (!spec.panel.empty()) {
+        // Drawn before them, so that every text and button stands on it and not on the dimmed
+        // scene, whatever colour that scene has.
+        float bottom =
+            labelsTop - kLabelStep * static_cast<float>(spec.labels.size()) + kLabelStep - kLabelHeight;
+        if (!spec.buttons.empty()) bottom = std::min(bottom, buttonsY - kButtonRowHeight / 2);
+        if (spec.countdown) bottom = std::min(bottom, digitsY - kDigitsSize / 2);
+        constexpr float kMargin = 28;
+        const float top = labelsTop + kMargin;
+        bottom -= kMargin;
+        auto& panel = Rect(root, "Panel", {screen.x / 2, (top + bottom) / 2},
+                           {screen.x * 0.6f + 2 * kMargin, top - bottom});
+        Image(panel, spec.panel).SetRaycastTarget(false);
+    }
+
     std::vector<engine::Ref<engine::SceneObject>> labels;
     std::map<std::string, ui::Text*> texts;
-    float y = screen.y * 0.62f;
+    float y = labelsTop - kLabelHeight / 2;
     for (const auto& l : spec.labels) {
-        auto& object = Rect(root, l.name, {screen.x / 2, y}, {screen.x * 0.6f, 80});
+        auto& object = Rect(root, l.name, {screen.x / 2, y}, {screen.x * 0.6f, kLabelHeight});
         texts[l.name] = &Label(object, l.term);
         // Every label can take a term from the caller, also one whose template text is empty.
         if (!object.GetComponent<l10n::Localize>()) object.AddComponent<l10n::Localize>();
         labels.emplace_back(object);
-        y -= 90;
+        y -= kLabelStep;
     }
     popup.SetLabels(std::move(labels));
 
     std::vector<engine::Ref<ui::UIButton>> buttons;
     if (!spec.buttons.empty()) {
-        auto& row = Rect(root, "Buttons", {screen.x / 2, screen.y * 0.3f}, {screen.x * 0.6f, 100});
+        auto& row = Rect(root, "Buttons", {screen.x / 2, buttonsY}, {screen.x * 0.6f, kButtonRowHeight});
         const float step = 280;
         float x = -step * (static_cast<float>(spec.buttons.size()) - 1) / 2;
         for (const auto& b : spec.buttons) {
@@ -107,7 +131,7 @@ void Build(const PopupSpec& spec, engine::SceneObject& root, ui::UIPopup& popup)
     popup.SetHideAnimation(ui::ViewAnimation::Fade(spec.hideSeconds));
     if (spec.countdown) {
         // The 3-2-1 in the middle of the screen; it hides the popup when it is over.
-        auto& digits = Rect(root, "Digits", {screen.x / 2, screen.y * 0.4f}, {240, 240});
+        auto& digits = Rect(root, "Digits", {screen.x / 2, digitsY}, {kDigitsSize, kDigitsSize});
         auto& three = Image(Rect(digits, "Num3", {0, 0}, {240, 240}), "countdown-3");
         auto& two = Image(Rect(digits, "Num2", {0, 0}, {240, 240}), "countdown-2");
         auto& one = Image(Rect(digits, "Num1", {0, 0}, {240, 240}), "countdown-1");

@@ -104,51 +104,112 @@ int Row(ui::TextAnchor a) {
     return static_cast<int>(a) / 3;
 }
 
-}  // namespace
-
-std::vector<PlacedGlyph> TextLayout::Arrange(GlyphCache& glyphs, std::u32string_view text, int pixelSize,
-                                             const TextPlacement& placement) {
+// A text broken into lines at one pixel size.
+struct Broken {
     std::vector<Item> items;
-    items.reserve(text.size());
+    std::vector<Line> lines;
+    LineMetrics metrics;
+
+    int BlockHeight(std::size_t count) const {
+        return static_cast<int>(count - 1) * metrics.lineHeight + metrics.ascender - metrics.descender;
+    }
+    // How many lines, from the first, fit whole in `height`.
+    std::size_t Fitting(float height) const {
+        std::size_t kept = 0;
+        while (kept < lines.size() && static_cast<float>(BlockHeight(kept + 1)) <= height + 0.5f) ++kept;
+        return kept;
+    }
+};
+
+Broken Break(GlyphCache& glyphs, std::u32string_view text, int pixelSize, const TextPlacement& placement) {
+    Broken b;
+    b.items.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') continue;
         const bool drawn = c != U'\n' && (!IsControl(c) || c == U'\t');
-        items.push_back(
+        b.items.push_back(
             {c == U'\t' ? U' ' : c, drawn ? &glyphs.Get(pixelSize, c == U'\t' ? U' ' : c) : nullptr});
     }
-    if (items.empty()) return {};
-
-    const engine::Rect& rect = placement.rect;
+    b.metrics = glyphs.Metrics(pixelSize);
+    if (b.items.empty()) return b;
     const bool wrap = placement.horizontal == ui::HorizontalWrapMode::Wrap;
-    std::vector<Line> lines;
     std::size_t paragraph = 0;
-    for (std::size_t i = 0; i <= items.size(); ++i) {
-        if (i < items.size() && items[i].character != U'\n') continue;
-        BreakParagraph(items, paragraph, i, wrap, rect.width, lines);
+    for (std::size_t i = 0; i <= b.items.size(); ++i) {
+        if (i < b.items.size() && b.items[i].character != U'\n') continue;
+        BreakParagraph(b.items, paragraph, i, wrap, placement.rect.width, b.lines);
         paragraph = i + 1;
     }
+    return b;
+}
 
-    const LineMetrics metrics = glyphs.Metrics(pixelSize);
-    const auto blockHeight = [&](std::size_t count) {
-        return static_cast<int>(count - 1) * metrics.lineHeight + metrics.ascender - metrics.descender;
-    };
-    if (placement.vertical == ui::VerticalWrapMode::Truncate) {
-        std::size_t kept = 0;
-        while (kept < lines.size() && static_cast<float>(blockHeight(kept + 1)) <= rect.height + 0.5f) ++kept;
-        lines.resize(kept);
+// The glyphs of an ellipsis at `pixelSize`: "…", or three full stops where the font lacks it.
+std::vector<const Glyph*> Ellipsis(GlyphCache& glyphs, int pixelSize) {
+    const Glyph& one = glyphs.Get(pixelSize, U'\u2026');
+    if (!one.missing) return {&one};
+    const Glyph& stop = glyphs.Get(pixelSize, U'.');
+    return {&stop, &stop, &stop};
+}
+
+}  // namespace
+
+int TextLayout::SmallestPixelSize(int pixelSize) {
+    return std::min(pixelSize, std::max(10, (pixelSize + 1) / 2));
+}
+
+TextArrangement TextLayout::Arrange(GlyphCache& glyphs, std::u32string_view text, int pixelSize,
+                                    const TextPlacement& placement) {
+    TextArrangement result;
+    result.pixelSize = pixelSize;
+    const engine::Rect& rect = placement.rect;
+    const bool truncate = placement.vertical == ui::VerticalWrapMode::Truncate;
+    Broken b = Break(glyphs, text, pixelSize, placement);
+    if (b.items.empty()) return result;
+
+    std::vector<const Glyph*> ellipsis;
+    if (truncate && b.Fitting(rect.height) < b.lines.size()) {
+        // The largest size at which every line fits, found by halving the range of sizes.
+        const int smallest = SmallestPixelSize(pixelSize);
+        int low = smallest, high = pixelSize - 1, found = 0;
+        while (low <= high) {
+            const int mid = (low + high) / 2;
+            const Broken trial = Break(glyphs, text, mid, placement);
+            if (trial.Fitting(rect.height) == trial.lines.size()) {
+                found = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        result.pixelSize = found > 0 ? found : smallest;
+        b = Break(glyphs, text, result.pixelSize, placement);
+        const std::size_t kept = std::max<std::size_t>(1, b.Fitting(rect.height));
+        if (kept < b.lines.size()) {
+            // The last line kept ends with an ellipsis, characters giving way to it at its end.
+            result.cut = true;
+            b.lines.resize(kept);
+            ellipsis = Ellipsis(glyphs, result.pixelSize);
+            int room = 0;
+            for (const Glyph* g : ellipsis) room += g->advance;
+            Line& last = b.lines.back();
+            while (last.end > last.begin && static_cast<float>(last.width + room) > rect.width) {
+                --last.end;
+                last = Trimmed(b.items, last.begin, last.end);
+            }
+            last.width += room;
+        }
+        if (static_cast<float>(b.BlockHeight(kept)) > rect.height + 0.5f) result.cut = true;
     }
-    if (lines.empty()) return {};
 
-    const float height = static_cast<float>(blockHeight(lines.size()));
+    const LineMetrics& metrics = b.metrics;
+    const float height = static_cast<float>(b.BlockHeight(b.lines.size()));
     float top = rect.y + rect.height;
     if (Row(placement.alignment) == 1) top = rect.y + (rect.height + height) / 2;
     if (Row(placement.alignment) == 2) top = rect.y + height;
     const int firstBaseline = static_cast<int>(std::lround(top)) - metrics.ascender;
 
-    std::vector<PlacedGlyph> placed;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const Line& line = lines[l];
+    for (std::size_t l = 0; l < b.lines.size(); ++l) {
+        const Line& line = b.lines[l];
         float left = rect.x;
         if (Column(placement.alignment) == 1)
             left = rect.x + (rect.width - static_cast<float>(line.width)) / 2;
@@ -156,12 +217,17 @@ std::vector<PlacedGlyph> TextLayout::Arrange(GlyphCache& glyphs, std::u32string_
         int x = static_cast<int>(std::lround(left));
         const int baseline = firstBaseline - static_cast<int>(l) * metrics.lineHeight;
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            if (!items[i].glyph) continue;
-            placed.push_back({items[i].glyph, x, baseline});
-            x += items[i].glyph->advance;
+            if (!b.items[i].glyph) continue;
+            result.glyphs.push_back({b.items[i].glyph, x, baseline});
+            x += b.items[i].glyph->advance;
         }
+        if (l + 1 == b.lines.size())
+            for (const Glyph* g : ellipsis) {
+                result.glyphs.push_back({g, x, baseline});
+                x += g->advance;
+            }
     }
-    return placed;
+    return result;
 }
 
 }  // namespace render

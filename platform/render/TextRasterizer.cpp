@@ -87,23 +87,39 @@ bool TextRasterizer::Ready() {
     return _state == State::Ready;
 }
 
-void TextRasterizer::Draw(Framebuffer& target, const ui::Text& text, float alpha,
-                          const std::optional<engine::Rect>& clip) {
-    const glm::vec4 color{text.Color().r, text.Color().g, text.Color().b, text.Color().a * alpha};
-    if (text.GetText().empty() || !(color.a > 0) || !Ready()) return;
-
+std::optional<TextArrangement> TextRasterizer::Arrange(const ui::Text& text) {
+    if (text.GetText().empty() || !Ready()) return std::nullopt;
     const engine::Transform& transform = text.GetTransform();
     const engine::Rect rect = transform.WorldRect();
     // Far off the screen (or not a number): nothing to see, and whole pixels would overflow.
     for (const float v : {rect.x, rect.y, rect.width, rect.height})
-        if (!(std::abs(v) < MaxCoordinate)) return;
+        if (!(std::abs(v) < MaxCoordinate)) return std::nullopt;
     const float scale = std::abs(transform.LossyScale().y);
     const float size = static_cast<float>(text.FontSize()) * scale;
-    if (!(size >= 0.5f)) return;
+    if (!(size >= 0.5f)) return std::nullopt;
     const int pixelSize =
         static_cast<int>(std::lround(std::min(size, static_cast<float>(GlyphCache::MaxPixelSize))));
+    try {
+        _glyphs->Trim();
+        const std::u32string characters = DecodeUtf8(text.GetText());
+        const TextPlacement placement{rect, text.Alignment(), text.HorizontalOverflow(),
+                                      text.VerticalOverflow()};
+        return TextLayout::Arrange(*_glyphs, characters, pixelSize, placement);
+    } catch (const FontError& e) {
+        Fail(e.what());
+        return std::nullopt;
+    }
+}
+
+void TextRasterizer::Draw(Framebuffer& target, const ui::Text& text, float alpha,
+                          const std::optional<engine::Rect>& clip) {
+    const glm::vec4 color{text.Color().r, text.Color().g, text.Color().b, text.Color().a * alpha};
+    if (text.GetText().empty() || !(color.a > 0)) return;
 
     // What the text may cover: the clip, and its rectangle on the sides it does not overflow.
+    const engine::Rect rect = text.GetTransform().WorldRect();
+    for (const float v : {rect.x, rect.y, rect.width, rect.height})
+        if (!(std::abs(v) < MaxCoordinate)) return;
     auto [x0, x1] = Span(rect.x, rect.width, target.Width());
     auto [y0, y1] = Span(rect.y, rect.height, target.Height());
     if (text.HorizontalOverflow() == ui::HorizontalWrapMode::Overflow) x0 = 0, x1 = target.Width();
@@ -116,17 +132,10 @@ void TextRasterizer::Draw(Framebuffer& target, const ui::Text& text, float alpha
     }
     if (x0 >= x1 || y0 >= y1) return;
 
-    try {
-        _glyphs->Trim();
-        const std::u32string characters = DecodeUtf8(text.GetText());
-        const TextPlacement placement{rect, text.Alignment(), text.HorizontalOverflow(),
-                                      text.VerticalOverflow()};
-        const PixelBox box{x0, x1, y0, y1};
-        for (const PlacedGlyph& g : TextLayout::Arrange(*_glyphs, characters, pixelSize, placement))
-            DrawGlyph(target, g, color, box);
-    } catch (const FontError& e) {
-        Fail(e.what());
-    }
+    const std::optional<TextArrangement> arranged = Arrange(text);
+    if (!arranged) return;
+    const PixelBox box{x0, x1, y0, y1};
+    for (const PlacedGlyph& g : arranged->glyphs) DrawGlyph(target, g, color, box);
 }
 
 }  // namespace render

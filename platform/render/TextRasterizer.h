@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "render/Framebuffer.h"
 #include "render/GlyphCache.h"
+#include "render/TextLayout.h"
 #include "ui/Text.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ public:
 
     void Draw(Framebuffer& target, const ui::Text& text, float alpha,
               const std::optional<engine::Rect>& clip);
+    // How `text` is laid out where it stands now (what Draw draws, before clipping); none when it
+    // has nothing to lay out (no text, no size, far off the screen, or no font).
+    std::optional<TextArrangement> Arrange(const ui::Text& text);
 
     // Whether texts can be drawn: finds and opens the font the first time it is asked.
     bool Ready();

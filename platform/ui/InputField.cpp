@@ -66,8 +66,14 @@ void InputField::SetTextComponent(ui::Text& text) {
     Refresh();
 }
 
+void InputField::SetPlaceholder(ui::Text& placeholder) {
+    _placeholder = placeholder;
+    Refresh();
+}
+
 void InputField::Refresh() {
     if (auto* label = _textComponent.Get()) label->SetText(DisplayText());
+    if (auto* hint = _placeholder.Get()) hint->SetEnabled(_text->empty());
 }
 
 void InputField::SetCharacterLimit(int limit) {

@@ -35,6 +35,9 @@ public:
     std::string DisplayText() const;
     // The label that shows the display text (none: the field shows nothing of its own).
     void SetTextComponent(ui::Text& text);
+    // The hint shown while the field is empty (its text component is disabled while the field
+    // holds text, so the two never draw over each other).
+    void SetPlaceholder(ui::Text& placeholder);
 
     // Each change of the text.
     rx::Observable<std::string> OnValueChanged() const { return _changes.AsObservable(); }
@@ -67,6 +70,7 @@ private:
     rx::Subject<std::string> _endEdit;
     ContentType _contentType = ContentType::Standard;
     engine::Ref<ui::Text> _textComponent;
+    engine::Ref<ui::Text> _placeholder;
 };
 
 }  // namespace ui

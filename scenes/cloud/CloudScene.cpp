@@ -118,8 +118,9 @@ view::UploadView& BuildUploadForm(engine::SceneObject& canvas, glm::vec2 screen,
     auto& bookObject = Rect(object, "BookInput", {screen.x / 2 - 40, screen.y - 56}, {600, 64});
     Image(bookObject, "input");
     auto& book = bookObject.AddComponent<ui::InputField>();
-    Label(Rect(bookObject, "Placeholder", {0, 0}, {600, 64}), "cloud/upload/book-name");
-    book.SetTextComponent(Label(Rect(bookObject, "Text", {0, 0}, {600, 64}), ""));
+    // Inside the field's outline.
+    book.SetPlaceholder(Label(Rect(bookObject, "Placeholder", {0, 0}, {576, 60}), "cloud/upload/book-name"));
+    book.SetTextComponent(Label(Rect(bookObject, "Text", {0, 0}, {576, 60}), ""));
     auto& upload =
         Button(object, "UploadButton", "cloud/button/upload", {screen.x - 120, screen.y - 56}, {200, 72});
 

@@ -283,7 +283,8 @@ ui::UIView& BuildPopup(engine::SceneObject& parent, const std::string& name, con
 
 view::PopupView& BuildPopups(engine::SceneObject& canvas, glm::vec2 screen) {
     auto& object = ViewObject(canvas, "PopupView", "GamePopup", true);
-    Image(FullScreen(object, "Shade"), "game-shade");
+    // Dims the wheel, whose score and buttons still show through.
+    Image(FullScreen(object, "Shade"), "game-shade").SetColor({0, 0, 0, 0.45f});
     auto& lucky = BuildPopup(object, "Lucky", "game/popup/lucky", {"Continue"}, screen);
     auto& unlucky = BuildPopup(object, "Unlucky", "game/popup/unlucky", {"Continue"}, screen);
     auto& right = BuildPopup(object, "Right", "game/popup/right", {"Continue"}, screen);

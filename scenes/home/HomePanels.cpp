@@ -24,6 +24,7 @@
 #include "ui/Button.h"
 #include "ui/FlowGraph.h"
 #include "ui/InputField.h"
+#include "ui/Text.h"
 #include "ui/Toggle.h"
 #include "ui/ToggleGroup.h"
 #include "ui/UIView.h"
@@ -52,8 +53,10 @@ InputField& Input(engine::SceneObject& parent, const std::string& name, const st
     auto& field = object.AddComponent<InputField>();
     field.SetCharacterLimit(password ? kPasswordLimit : 0);
     if (password) field.SetContentType(InputField::ContentType::Password);
-    Label(Rect(object, "Placeholder", {0, 0}, kRowSize), hintTerm);
-    field.SetTextComponent(Label(Rect(object, "Text", {0, 0}, kRowSize), ""));
+    // Inside the field's outline.
+    const glm::vec2 inside = kRowSize - glm::vec2{20, 4};
+    field.SetPlaceholder(Label(Rect(object, "Placeholder", {0, 0}, inside), hintTerm));
+    field.SetTextComponent(Label(Rect(object, "Text", {0, 0}, inside), ""));
     return field;
 }
 
@@ -78,7 +81,7 @@ engine::SceneObject& Panel(engine::SceneObject& parent, const std::string& name,
                            const std::string& titleTerm) {
     auto& panel = Rect(parent, name, {0, 0}, kPanelSize);
     Image(panel, "panel");
-    Label(Rect(panel, "Title", {0, kPanelSize.y * 0.5f - 14}, {kPanelSize.x, 28}), titleTerm);
+    Label(Rect(panel, "Title", {0, kPanelSize.y * 0.5f - 26}, {kPanelSize.x - 16, 44}), titleTerm);
     return panel;
 }
 
@@ -96,13 +99,22 @@ ui::Toggle& Toggle(engine::SceneObject& parent, const std::string& name, const s
     return toggle;
 }
 
+// Gives a button made without a term a plain text of its own.
+void ButtonText(ui::UIButton& button, const std::string& text) {
+    if (auto* label = button.GameObject().FindChild("Label"))
+        if (auto* t = label->GetComponent<ui::Text>()) t->SetText(text);
+}
+
 common::Stepper& StepperRow(engine::SceneObject& parent, const std::string& name, const std::string& term,
                             int row) {
     auto& object = Rect(parent, name, {0, Row(row)}, kRowSize);
-    Label(Rect(object, "Label", {-90, 0}, {100, 52}), term);
+    Label(Rect(object, "Label", {-84, 0}, {112, 52}), term);
     auto& down = Button(object, "Down", "", {0, 0}, {52, 52});
     auto& value = Label(Rect(object, "Value", {55, 0}, {50, 52}), "");
     auto& up = Button(object, "Up", "", {110, 0}, {52, 52});
+    // Signs, not words: the same in either script.
+    ButtonText(down, "\uFF0D");
+    ButtonText(up, "\uFF0B");
     return object.AddComponent<common::Stepper>(down.GetButton(), up.GetButton(), value);
 }
 
@@ -221,9 +233,9 @@ view::GuideView& BuildGuide(engine::SceneObject& parent, glm::vec2 screen) {
         view.SetHideAnimation(ui::ViewAnimation::Move(ui::MoveDirection::Left));
         Label(Rect(page, "Text", {0, 0}, {size.x - 20, 200}), "home/guide/p" + std::to_string(n));
     }
-    auto& previous = Button(guide, "PreviousButton", "home/guide/previous", {-100, -125}, {90, 44});
-    auto& next = Button(guide, "NextButton", "home/guide/next", {100, -125}, {90, 44});
-    auto& labelObject = Rect(guide, "PageLabel", {0, -125}, {100, 44});
+    auto& previous = Button(guide, "PreviousButton", "home/guide/previous", {-92, -125}, {104, 48});
+    auto& next = Button(guide, "NextButton", "home/guide/next", {92, -125}, {104, 48});
+    auto& labelObject = Rect(guide, "PageLabel", {0, -125}, {76, 44});
     Label(labelObject, "home/guide/page");
     auto& params = labelObject.AddComponent<l10n::LocalizationParamsManager>();
     return guide.AddComponent<view::GuideView>(previous, next, pages, params);

@@ -95,6 +95,13 @@ void BuildReadScene(engine::Scene& scene) {
     const glm::vec2 screen = ScreenSize();
     const auto pages = BookPages();
 
+    // Under every view: the reading screens hide the scene view and its background, and their
+    // page label and buttons would stand on the black of an empty screen.
+    {
+        auto& backdrop = Image(FullScreen(canvas, "Backdrop"));
+        backdrop.SetColor({0.85f, 0.92f, 1.0f, 1});
+        backdrop.SetRaycastTarget(false);
+    }
     auto& sceneViewObject = core::SceneAssembly::View(canvas, "ReadView", "Read");
     Image(FullScreen(sceneViewObject, "Background"), "read-background").SetRaycastTarget(false);
     Label(Rect(sceneViewObject, "Title", {screen.x / 2, screen.y * 0.82f}, {600, 80}), "read/title");

@@ -37,6 +37,8 @@ constexpr float kStripCentreY = 430;
 constexpr glm::vec2 kItemSize{96, 72};
 constexpr float kItemSpacing = 12;
 constexpr float kListCentreY = 58;
+// The record and play toggles, their labels below them clear of the list.
+constexpr float kControlsY = 214;
 
 // One picture per page of the book, shared by the strip and the list.
 Sprites PagePictures() {
@@ -66,7 +68,7 @@ ui::Toggle& LookToggle(engine::SceneObject& parent, const std::string& name, con
     auto& checkmark = Rect(object, view::ControllerView::CheckmarkName, {0, 0}, size);
     Image(checkmark, look + "-on");
     checkmark.SetActive(false);
-    Label(Rect(object, "Label", {0, -size.y * 0.7f}, {size.x * 1.6f, 36}), term)
+    Label(Rect(object, "Label", {0, -size.y * 0.5f - 22}, {size.x * 1.6f, 40}), term)
         .SetColor({0.1f, 0.1f, 0.1f, 1});
     return toggle;
 }
@@ -77,14 +79,14 @@ view::ControllerView& BuildController(engine::SceneObject& canvas, glm::vec2 scr
     auto& object = uiView.GameObject();
     // The recordings play back through the view's own source.
     object.AddComponent<engine::AudioSource>();
-    auto& record = LookToggle(object, "RecordToggle", "record/toggle/record", {screen.x / 2 - 110, 190},
-                              {110, 110}, "record");
-    auto& play =
-        LookToggle(object, "PlayToggle", "record/toggle/play", {screen.x / 2 + 110, 190}, {110, 110}, "play");
+    auto& record = LookToggle(object, "RecordToggle", "record/toggle/record",
+                              {screen.x / 2 - 110, kControlsY}, {110, 110}, "record");
+    auto& play = LookToggle(object, "PlayToggle", "record/toggle/play", {screen.x / 2 + 110, kControlsY},
+                            {110, 110}, "play");
     auto& labelObject = Rect(object, "PageLabel", {screen.x / 2, screen.y - 70}, {360, 48});
     auto& label = Label(labelObject, "record/label/page");
     labelObject.AddComponent<l10n::LocalizationParamsManager>();
-    auto& display = Rect(object, "TimeDisplay", {screen.x / 2 + 300, 190}, {120, 80});
+    auto& display = Rect(object, "TimeDisplay", {screen.x / 2 + 300, kControlsY}, {120, 80});
     Image(display, "time-background").SetRaycastTarget(false);
     auto& timeDisplay = display.AddComponent<ui::CanvasGroup>();
     timeDisplay.SetAlpha(0);
@@ -168,6 +170,13 @@ void BuildRecordScene(engine::Scene& scene) {
     const glm::vec2 screen = ScreenSize();
 
     const Sprites pictures = PagePictures();
+    // Under every view: once the start screen has gone, the page label, the toggles' labels and
+    // the strip would stand on the black of an empty screen.
+    {
+        auto& backdrop = Image(FullScreen(canvas, "Backdrop"));
+        backdrop.SetColor({1.0f, 0.93f, 0.85f, 1});
+        backdrop.SetRaycastTarget(false);
+    }
     auto& stripView = BuildStrip(canvas, screen, pictures);
     auto& itemView = BuildList(canvas, screen, pictures);
     auto& controllerView = BuildController(canvas, screen);

@@ -23,8 +23,12 @@ ui::InputField& Field(engine::SceneObject& parent, const std::string& name, cons
     auto& object = Rect(parent, name, center, size);
     Image(object, "input");
     auto& field = object.AddComponent<ui::InputField>();
-    Label(Rect(object, "Placeholder", {0, 0}, size), hintTerm).SetColor({0.5f, 0.5f, 0.5f, 1});
-    field.SetTextComponent(Label(Rect(object, "Text", {0, 0}, size), ""));
+    // Inside the field's outline.
+    const glm::vec2 inside = size - glm::vec2{24, 8};
+    auto& placeholder = Label(Rect(object, "Placeholder", {0, 0}, inside), hintTerm);
+    placeholder.SetColor({0.5f, 0.5f, 0.5f, 1});
+    field.SetPlaceholder(placeholder);
+    field.SetTextComponent(Label(Rect(object, "Text", {0, 0}, inside), ""));
     return field;
 }
 

@@ -17,6 +17,12 @@ void BuildLockedScene(engine::Scene& scene) {
     auto& canvas = core::SceneAssembly::MainCanvas(scene);
     const glm::vec2 screen = ScreenSize();
     auto& viewObject = core::SceneAssembly::View(canvas, "LockedView", "Locked");
+    // A calm plain colour under the texts, which would stand on the black of an empty screen.
+    auto& background = Image(FullScreen(viewObject, "Background"));
+    background.SetColor({0.88f, 0.86f, 1.0f, 1});
+    background.SetRaycastTarget(false);
+    Image(Rect(viewObject, "Panel", {screen.x / 2, screen.y * 0.525f}, {680, 250}), "panel")
+        .SetRaycastTarget(false);
     Label(Rect(viewObject, "Title", {screen.x / 2, screen.y * 0.6f}, {600, 80}), "locked/title");
     auto& time = Rect(viewObject, "Time", {screen.x / 2, screen.y * 0.45f}, {600, 80});
     Label(time, "locked/time");

@@ -24,15 +24,21 @@ protected:
             render::FontFace(render::FontLibrary::Create(), found.font->path, found.font->faceIndex));
     }
 
-    // The characters of each line, top first, as the layout placed them.
-    std::vector<std::u32string> Lines(const std::string& text, render::TextPlacement placement) {
+    // The characters of each line, top first, as the layout placed them ("…" for an ellipsis).
+    std::vector<std::u32string> Lines(const std::string& text, render::TextPlacement placement,
+                                      int size = Size) {
         const std::u32string characters = render::DecodeUtf8(text);
-        const auto placed = render::TextLayout::Arrange(*glyphs, characters, Size, placement);
+        const auto arranged = render::TextLayout::Arrange(*glyphs, characters, size, placement);
+        const int drawn = arranged.pixelSize;
         // Placed glyphs come in reading order; match each back to its character by glyph.
         std::map<int, std::u32string, std::greater<>> byBaseline;
         std::size_t next = 0;
-        for (const auto& p : placed) {
-            while (next < characters.size() && &glyphs->Get(Size, characters[next]) != p.glyph) ++next;
+        for (const auto& p : arranged.glyphs) {
+            if (p.glyph == &glyphs->Get(drawn, U'\u2026')) {
+                byBaseline[p.baseline] += U'\u2026';
+                continue;
+            }
+            while (next < characters.size() && &glyphs->Get(drawn, characters[next]) != p.glyph) ++next;
             if (next < characters.size()) byBaseline[p.baseline] += characters[next++];
         }
         std::vector<std::u32string> lines;
@@ -83,25 +89,87 @@ TEST_F(TextLayoutTest, AlignsLinesByTheirWidthWithoutTrailingSpaces) {
         {ui::TextAnchor::UpperLeft, 10}, {ui::TextAnchor::UpperCenter, 50}, {ui::TextAnchor::UpperRight, 90}};
     for (const auto& c : cases) {
         const render::TextPlacement placement{{10, 0, 100, 100}, c.anchor};
-        const auto placed = render::TextLayout::Arrange(*glyphs, U"你 ", Size, placement);
+        const auto placed = render::TextLayout::Arrange(*glyphs, U"你 ", Size, placement).glyphs;
         ASSERT_FALSE(placed.empty());
         EXPECT_EQ(placed[0].x, c.x) << static_cast<int>(c.anchor);
     }
 }
 
-TEST_F(TextLayoutTest, TruncateKeepsOnlyWholeLines) {
+TEST_F(TextLayoutTest, ATextThatDoesNotFitIsDrawnSmallerThenCutWithAnEllipsis) {
     const render::LineMetrics m = glyphs->Metrics(Size);
     const float oneLine = static_cast<float>(m.ascender - m.descender);
+    const int smallest = render::TextLayout::SmallestPixelSize(Size);
+    const render::LineMetrics s = glyphs->Metrics(smallest);
+    const float smallLine = static_cast<float>(s.ascender - s.descender);
     struct Case {
-        float height;
-        std::size_t lines;
+        std::string text;
+        engine::Rect rect;
+        std::vector<std::u32string> lines;
+        bool smaller, cut;
+        std::string why;
     };
-    const std::vector<Case> cases = {{oneLine - 1, 0},
-                                     {oneLine, 1},
-                                     {oneLine + static_cast<float>(m.lineHeight) - 1, 1},
-                                     {oneLine + static_cast<float>(m.lineHeight), 2}};
+    const std::vector<Case> cases = {
+        {"a\nb\nc",
+         {0, 0, 200, oneLine + 2 * static_cast<float>(m.lineHeight)},
+         {U"a", U"b", U"c"},
+         false,
+         false,
+         "three lines fit at the size asked for"},
+        {"a\nb\nc",
+         {0, 0, 200, oneLine + static_cast<float>(m.lineHeight)},
+         {U"a", U"b", U"c"},
+         true,
+         false,
+         "three lines in the height of two: smaller"},
+        {"上一頁",
+         {0, 0, 50, oneLine},
+         {U"上一頁"},
+         true,
+         false,
+         "a word two characters wide: one smaller line, not its first two characters"},
+        {"你好",
+         {0, 0, 200, oneLine - 4},
+         {U"你好"},
+         true,
+         false,
+         "a line taller than its rectangle: smaller"},
+        {"一\n二\n三\n四\n五\n六\n七\n八\n九\n十",
+         {0, 0, 200, smallLine + static_cast<float>(s.lineHeight)},
+         {U"一", U"二…"},
+         true,
+         true,
+         "at the smallest size, the lines that fit, the last with an ellipsis"},
+        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十",
+         {0, 0, 60, smallLine},
+         {U"一二三四五…"},
+         true,
+         true,
+         "the ellipsis takes the place of the last characters"},
+    };
     for (const auto& c : cases) {
-        const render::TextPlacement placement{{0, 0, 200, c.height}, ui::TextAnchor::UpperLeft};
-        EXPECT_EQ(Lines("a\nb\nc", placement).size(), c.lines) << c.height;
+        const render::TextPlacement placement{c.rect, ui::TextAnchor::UpperLeft};
+        EXPECT_EQ(Lines(c.text, placement), c.lines) << c.why;
+        const auto arranged =
+            render::TextLayout::Arrange(*glyphs, render::DecodeUtf8(c.text), Size, placement);
+        EXPECT_EQ(arranged.cut, c.cut) << c.why;
+        EXPECT_EQ(arranged.pixelSize < Size, c.smaller) << c.why;
+        EXPECT_GE(arranged.pixelSize, smallest) << c.why;
     }
+}
+
+TEST_F(TextLayoutTest, ARectangleLowerThanALineStillShowsTheFirstLine) {
+    const render::TextPlacement placement{{0, 0, 200, 4}, ui::TextAnchor::MiddleLeft};
+    EXPECT_EQ(Lines("a\nb", placement), (std::vector<std::u32string>{U"a…"}));
+    const auto arranged = render::TextLayout::Arrange(*glyphs, U"a\nb", Size, placement);
+    EXPECT_TRUE(arranged.cut);
+    EXPECT_EQ(arranged.pixelSize, render::TextLayout::SmallestPixelSize(Size));
+}
+
+TEST_F(TextLayoutTest, OverflowingTextsKeepTheirSizeAndEveryLine) {
+    render::TextPlacement placement{{0, 0, 40, 10}, ui::TextAnchor::UpperLeft};
+    placement.vertical = ui::VerticalWrapMode::Overflow;
+    EXPECT_EQ(Lines("a\nb\nc", placement), (std::vector<std::u32string>{U"a", U"b", U"c"}));
+    const auto arranged = render::TextLayout::Arrange(*glyphs, U"a\nb\nc", Size, placement);
+    EXPECT_EQ(arranged.pixelSize, Size);
+    EXPECT_FALSE(arranged.cut);
 }

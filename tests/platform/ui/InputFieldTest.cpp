@@ -90,3 +90,38 @@ TEST(InputField, APasswordShowsOneBulletACharacterOnItsLabelAndToTheConsole) {
     EXPECT_EQ(label.GetText(), "");
     EXPECT_EQ(field.DebugState(), "\"\"");
 }
+
+TEST(InputField, ThePlaceholderShowsOnlyWhileTheFieldIsEmpty) {
+    UiTestScene s;
+    InputField& field = AddField(s, "Name", {0, 0, 300, 60});
+    auto& hint = UiTestScene::AddRect(field.GameObject(), "Placeholder", {0, 0, 300, 60})
+                     .AddComponent<Text>("Your name");
+    auto& shown = UiTestScene::AddRect(field.GameObject(), "Text", {0, 0, 300, 60}).AddComponent<Text>();
+    field.SetTextComponent(shown);
+    field.SetPlaceholder(hint);
+    EXPECT_TRUE(hint.Enabled());
+
+    struct Step {
+        std::string text;
+        bool notify;
+        bool hintShown;
+    };
+    for (const Step& step :
+         std::vector<Step>{{"Ann", true, false}, {"", true, true}, {"Bo", false, false}, {"", false, true}}) {
+        if (step.notify)
+            field.SetText(step.text);
+        else
+            field.SetTextWithoutNotify(step.text);
+        EXPECT_EQ(hint.Enabled(), step.hintShown) << '"' << step.text << '"';
+        EXPECT_EQ(shown.GetText(), step.text);
+    }
+    field.EnterText("typed");
+    EXPECT_FALSE(hint.Enabled());
+
+    // A field that already holds text when its placeholder is given hides it at once.
+    InputField& filled = AddField(s, "Filled", {0, 100, 300, 60}, "Cy");
+    auto& filledHint = UiTestScene::AddRect(filled.GameObject(), "Placeholder", {0, 0, 300, 60})
+                           .AddComponent<Text>("Your name");
+    filled.SetPlaceholder(filledHint);
+    EXPECT_FALSE(filledHint.Enabled());
+}
