@@ -9,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace vexo::scene::record::view {
 
@@ -41,8 +42,12 @@ void PageView::ChangePage(int page, bool instantAction) {
         .SetEase(tween::Ease::OutQuad);
 }
 
+// The arrow's picture and its label show together: a label without its button would read as a
+// caption, not as something to tap.
 void PageView::ShowArrow(const engine::Ref<ui::UIButton>& button, bool shown) {
-    if (auto* image = button->GetButton().GameObject().GetComponent<ui::Image>()) image->SetEnabled(shown);
+    auto& object = button->GetButton().GameObject();
+    if (auto* image = object.GetComponent<ui::Image>()) image->SetEnabled(shown);
+    for (auto* label : object.GetComponentsInChildren<ui::Text>(true)) label->SetEnabled(shown);
 }
 
 void PageView::UpdateButtonInteractable(int currentPage, int totalPages) {

@@ -14,6 +14,7 @@
 #include "tween/Ease.h"
 #include "ui/Image.h"
 #include "ui/ScrollRect.h"
+#include "ui/Text.h"
 
 using namespace record_test;
 using vexo::scene::record::component::ScrollRectHelper;
@@ -30,8 +31,14 @@ ui::UIButton& Arrow(RecordScene& s, const char* name) {
     return Get<ui::UIButton>(s.app, std::string(kStrip) + name);
 }
 
+// An arrow shows when its picture does; its label must show with it and only with it.
 bool ArrowShown(RecordScene& s, const char* name) {
-    return Find(s.app, std::string(kStrip) + name).GetComponent<ui::Image>()->Enabled();
+    auto& object = Find(s.app, std::string(kStrip) + name);
+    const bool picture = object.GetComponent<ui::Image>()->Enabled();
+    const auto labels = object.GetComponentsInChildren<ui::Text>(true);
+    EXPECT_FALSE(labels.empty()) << name;
+    for (const auto* label : labels) EXPECT_EQ(label->Enabled(), picture) << name << "'s label";
+    return picture;
 }
 
 std::string Item(int page) {
