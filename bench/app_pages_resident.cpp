@@ -16,18 +16,16 @@
 #include <system_error>
 #include <vector>
 
+#include "AppSession.h"
 #include "BenchEngine.h"
 #include "app/Console.h"
 #include "app/Host.h"
 #include "app/HostOptions.h"
-#include "app/SessionLine.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "codec/Mp3Encoder.h"
 #include "codec/Wav.h"
 #include "engine/AudioClip.h"
-#include "shell/core/SceneContext.h"
-#include "shell/project/model/PageModel.h"
 #include "support/VoiceSamples.h"
 
 namespace {
@@ -39,20 +37,9 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 
 using bench_support::AssetsPath;
 using bench_support::DataFolder;
+using bench_support::HeldRecordings;
 using bench_support::ResidentBytes;
-
-// How many pages the app's page model holds a recording of, and how many of those stay compressed.
-std::pair<int, int> LoadedRecordings() {
-    const auto pages =
-        vexo::core::ProjectContext::Current().container->Resolve<vexo::project::model::PageModel>();
-    int loaded = 0, compressed = 0;
-    for (int page = 1; page <= kPages; ++page)
-        if (const auto record = pages->GetRecord(page)) {
-            ++loaded;
-            compressed += record->IsCompressed() ? 1 : 0;
-        }
-    return {loaded, compressed};
-}
+using bench_support::Run;
 
 // Record/page-1.mp3 to page-32.mp3: a 30-second voice-like recording, encoded as the app saves it.
 void WriteRecordings(const std::filesystem::path& data) {
@@ -88,13 +75,13 @@ void BM_StartUpWithEveryPageRecorded(benchmark::State& state) {
         try {
             for (const char* line : {"wait 5", "tap Popups/ArHint/Buttons/Ok", "until-log \"records: 32\" 10",
                                      "until-log \"NEXT SCENE: Home\" 10", "wait 3"})
-                console.Execute(app::SplitSessionLine(line));
+                Run(console, line);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             break;
         }
         const double after = ResidentBytes();
-        const auto [loaded, compressed] = LoadedRecordings();
+        const auto [loaded, compressed] = HeldRecordings(kPages);
         if (loaded != kPages) {
             state.SkipWithError("not every page's recording was loaded");
             break;

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "AppSession.h"
 #include "BenchEngine.h"
 #include "app/Console.h"
 #include "app/Host.h"
 #include "app/HostOptions.h"
-#include "app/SessionLine.h"
 #include "base/Log.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -27,10 +27,7 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 using bench_support::AssetsPath;
 using bench_support::DataFolder;
 using bench_support::ResidentBytes;
-
-void Run(app::Console& console, const std::string& line) {
-    console.Execute(app::SplitSessionLine(line));
-}
+using bench_support::Run;
 
 // One change to the show scene and one back home.
 void ChangeTwice(app::Console& console) {

@@ -12,17 +12,15 @@
 #include <string>
 #include <utility>
 
+#include "AppSession.h"
 #include "BenchEngine.h"
 #include "app/Console.h"
 #include "app/Host.h"
 #include "app/HostOptions.h"
-#include "app/SessionLine.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "codec/Wav.h"
 #include "engine/AudioClip.h"
-#include "shell/core/SceneContext.h"
-#include "shell/project/model/PageModel.h"
 #include "support/VoiceSamples.h"
 
 namespace {
@@ -33,22 +31,11 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 
 using bench_support::AssetsPath;
 using bench_support::DataFolder;
+using bench_support::HeldRecordings;
 using bench_support::PeakResidentBytes;
 using bench_support::ResetPeakResident;
 using bench_support::ResidentBytes;
-
-// How many pages the page model holds a recording of, and how many of those are compressed.
-std::pair<int, int> HeldRecordings() {
-    const auto pages =
-        vexo::core::ProjectContext::Current().container->Resolve<vexo::project::model::PageModel>();
-    int held = 0, compressed = 0;
-    for (int page = 1; page <= kPages; ++page)
-        if (const auto record = pages->GetRecord(page)) {
-            ++held;
-            compressed += record->IsCompressed() ? 1 : 0;
-        }
-    return {held, compressed};
-}
+using bench_support::Run;
 
 // 31 seconds of a voice-like sound as a WAV file for the microphone to play.
 std::filesystem::path WriteVoice(const std::filesystem::path& folder) {
@@ -57,10 +44,6 @@ std::filesystem::path WriteVoice(const std::filesystem::path& folder) {
     if (!base::Files::WriteAllBytesAtomic(path, codec::EncodeWav16(samples, 1, kRate)))
         throw std::runtime_error("the voice could not be written");
     return path;
-}
-
-void Run(app::Console& console, const std::string& line) {
-    console.Execute(app::SplitSessionLine(line));
 }
 
 void BM_RecordEveryPageInOneSitting(benchmark::State& state) {
@@ -111,7 +94,7 @@ void BM_RecordEveryPageInOneSitting(benchmark::State& state) {
             state.SkipWithError(e.what());
             break;
         }
-        const auto [held, compressed] = HeldRecordings();
+        const auto [held, compressed] = HeldRecordings(kPages);
         if (held != kPages) {
             state.SkipWithError("not every page holds its recording");
             break;
