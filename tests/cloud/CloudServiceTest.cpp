@@ -11,6 +11,7 @@
 #include "CloudTestSupport.h"
 #include "cloud/service/CloudDomainSettings.h"
 #include "cloud/service/ResponseLog.h"
+#include "support/TaskErrorText.h"
 #include "support/TempDir.h"
 #include "tasks/CancellationTokenSource.h"
 #include "tasks/OperationCanceledError.h"
@@ -25,18 +26,9 @@ using vexo::project::service::CloudSettingsError;
 using vexo::project::service::ResponseData;
 using vexo::project::service::TokenData;
 
-namespace {
+using testing_support::ErrorOf;
 
-// The error a finished task ended with ("" when it succeeded).
-template <typename T>
-std::string ErrorOf(tasks::Task<T>& task) {
-    try {
-        task.Result();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
+namespace {
 
 // A token for the world's account, straight from the client.
 TokenData Token(CloudWorld& w) {

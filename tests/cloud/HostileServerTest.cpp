@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CloudTestSupport.h"
+#include "support/TaskErrorText.h"
 #include "tasks/TimeoutError.h"
 #include "tools/stub-server/LoopbackServer.h"
 
@@ -17,6 +18,8 @@ using cloud_test::Events;
 using testing_support::LogCapture;
 using vexo::project::service::CloudService;
 using vexo::project::service::ResponseData;
+
+using testing_support::ErrorOf;
 
 namespace {
 
@@ -94,16 +97,6 @@ const std::map<std::string, std::function<tasks::Task<ResponseData>()>>& Tasks()
         {"publishWork",
          [] { return CloudService::PublishWork("T0k3n", "R3fr", "QL508", "work-1", "book", {}); }}};
     return tasks;
-}
-
-template <typename T>
-std::string ErrorOf(tasks::Task<T>& task) {
-    try {
-        task.Result();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
 }
 
 // The world's regions pointed at `server`.
