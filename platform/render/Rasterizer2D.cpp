@@ -16,6 +16,23 @@ std::pair<int, int> Span(float from, float length, int size) {
     return {std::max(first, 0), std::min(end, size)};
 }
 
+// The pixels a quad covers on the target: [x0, x1) by [y0, y1), inside its clip when it has one.
+struct PixelBox {
+    int x0, x1, y0, y1;
+};
+
+PixelBox Covered(const Framebuffer& target, const Quad& quad) {
+    auto [x0, x1] = Span(quad.rect.x, quad.rect.width, target.Width());
+    auto [y0, y1] = Span(quad.rect.y, quad.rect.height, target.Height());
+    if (quad.clip) {
+        const auto [cx0, cx1] = Span(quad.clip->x, quad.clip->width, target.Width());
+        const auto [cy0, cy1] = Span(quad.clip->y, quad.clip->height, target.Height());
+        x0 = std::max(x0, cx0), x1 = std::min(x1, cx1);
+        y0 = std::max(y0, cy0), y1 = std::min(y1, cy1);
+    }
+    return {x0, x1, y0, y1};
+}
+
 std::uint8_t Blend(std::uint8_t dst, float src, float alpha) {
     const float v = src * alpha + (static_cast<float>(dst) / 255.0f) * (1.0f - alpha);
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -74,14 +91,7 @@ void Rasterizer2D::BlendPixel(engine::Color32& dst, glm::vec4 src) {
 
 void Rasterizer2D::Draw(Framebuffer& target, const Quad& quad) {
     if (!(quad.rect.width > 0) || !(quad.rect.height > 0) || quad.color.a <= 0) return;
-    auto [x0, x1] = Span(quad.rect.x, quad.rect.width, target.Width());
-    auto [y0, y1] = Span(quad.rect.y, quad.rect.height, target.Height());
-    if (quad.clip) {
-        const auto [cx0, cx1] = Span(quad.clip->x, quad.clip->width, target.Width());
-        const auto [cy0, cy1] = Span(quad.clip->y, quad.clip->height, target.Height());
-        x0 = std::max(x0, cx0), x1 = std::min(x1, cx1);
-        y0 = std::max(y0, cy0), y1 = std::min(y1, cy1);
-    }
+    const auto [x0, x1, y0, y1] = Covered(target, quad);
     if (x0 >= x1 || y0 >= y1) return;
 
     if (!quad.texture) {
@@ -137,14 +147,7 @@ void Rasterizer2D::DrawTurned(Framebuffer& target, const Quad& quad, const glm::
     const engine::Texture2D& texture = *quad.texture;
     const std::span<const std::uint8_t> texels = texture.GpuData();
     if (texels.empty() || texture.Width() <= 0 || texture.Height() <= 0) return;
-    auto [x0, x1] = Span(quad.rect.x, quad.rect.width, target.Width());
-    auto [y0, y1] = Span(quad.rect.y, quad.rect.height, target.Height());
-    if (quad.clip) {
-        const auto [cx0, cx1] = Span(quad.clip->x, quad.clip->width, target.Width());
-        const auto [cy0, cy1] = Span(quad.clip->y, quad.clip->height, target.Height());
-        x0 = std::max(x0, cx0), x1 = std::min(x1, cx1);
-        y0 = std::max(y0, cy0), y1 = std::min(y1, cy1);
-    }
+    const auto [x0, x1, y0, y1] = Covered(target, quad);
     const auto bpp = static_cast<std::size_t>(engine::BytesPerPixel(texture.Format()));
     const std::size_t stride = static_cast<std::size_t>(texture.Width()) * bpp;
     const engine::Rect src = quad.source;
