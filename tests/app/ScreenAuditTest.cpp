@@ -23,10 +23,20 @@ app::HostOptions Options() {
     return o;
 }
 
+const std::string kRobot = "Home/Canvas/HomeView/RobotArea";
+
 // Walks the app through the tour's screens and audits each where it stands.
 class ScreenAuditTest : public testing::Test {
 protected:
     void Run(const std::string& line) { app.Run(line); }
+
+    // From the splash past the AR hint to the home screen, as the tour starts.
+    void OpenHome() {
+        Run("wait 5");
+        Run("tap Popups/ArHint/Buttons/Ok");
+        Run("until-log \"NEXT SCENE: Home\" 5");
+        Run("wait 3");
+    }
 
     void Audit(const std::string& screen, const std::string& mustShow) {
         std::string why;
@@ -65,15 +75,11 @@ protected:
 
 }  // namespace
 
-TEST_F(ScreenAuditTest, EveryMainScreenShowsItsTextsAndPictures) {
-    const std::string home = "Home/Canvas/HomeView";
-    const std::string robot = home + "/RobotArea";
-    const std::string lock = robot + "/LockPanel";
-    Run("wait 5");
-    Run("tap Popups/ArHint/Buttons/Ok");
-    Run("until-log \"NEXT SCENE: Home\" 5");
-    Run("wait 3");
-    Audit("home", robot + "/UserPanel/LoginPanel");
+// Each test starts the app as the tour does and walks on from the home screen, so that the
+// screens are audited in parallel.
+TEST_F(ScreenAuditTest, HomeAndTheWheelGame) {
+    OpenHome();
+    Audit("home", kRobot + "/UserPanel/LoginPanel");
 
     // The wheel game, seeded as the tour: a hearts slot, then the memory game's preview.
     Run("tap Home/Canvas/HomeView/Wheel/Button-Game");
@@ -94,6 +100,11 @@ TEST_F(ScreenAuditTest, EveryMainScreenShowsItsTextsAndPictures) {
     Audit("memory game", memory);
     MemoryFacesDiffer(memory);
 
+    EXPECT_EQ(screens, 5);
+}
+
+TEST_F(ScreenAuditTest, RecordAndRead) {
+    OpenHome();
     Run("scene Record");
     Run("until-log \"RecordModel.OnInitialized()\" 8");
     Run("wait 1");
@@ -110,9 +121,14 @@ TEST_F(ScreenAuditTest, EveryMainScreenShowsItsTextsAndPictures) {
     Run("wait 1");
     Audit("read", "Read/Canvas/ControllerView");
 
+    EXPECT_EQ(screens, 4);
+}
+
+TEST_F(ScreenAuditTest, HomePanelsAndTheCloudScene) {
+    const std::string robot = kRobot;
+    const std::string lock = robot + "/LockPanel";
+    OpenHome();
     // Home's panels: the login typed in, the account, and every child-lock panel.
-    Run("scene Home");
-    Run("wait 3");
     Run("server account parent parent-pass");
     Run("type " + robot + "/UserPanel/LoginPanel/AccountInput parent");
     Run("type " + robot + "/UserPanel/LoginPanel/PasswordInput parent-pass");
@@ -155,10 +171,13 @@ TEST_F(ScreenAuditTest, EveryMainScreenShowsItsTextsAndPictures) {
     Run("type Cloud/Canvas/UploadView/BookInput 我的魔法繪本");
     Audit("cloud upload", "Cloud/Canvas/UploadView");
 
+    EXPECT_EQ(screens, 11);
+}
+
+TEST_F(ScreenAuditTest, TheShowScene) {
+    OpenHome();
     // The AR show scene: its tip, a coloured page's model, the picture, its preview, the card,
     // the cake and the match game.
-    Run("scene Home");
-    Run("wait 3");
     Run("tap Home/Canvas/HomeView/Wheel/Button-Show");
     Run("until-log \"NEXT SCENE: Show\" 5");
     Run("wait 2");
@@ -204,6 +223,11 @@ TEST_F(ScreenAuditTest, EveryMainScreenShowsItsTextsAndPictures) {
     Run("tap Show/Canvas/MatchGameView/CloseButton");
     Run("wait 2");
 
+    EXPECT_EQ(screens, 7);
+}
+
+TEST_F(ScreenAuditTest, TheLockedSceneAndTheQuitPopup) {
+    OpenHome();
     // The locked scene, and the quit popup over it.
     Run("scene Locked");
     Run("until-log \"NEXT SCENE: Locked\"");
@@ -212,5 +236,5 @@ TEST_F(ScreenAuditTest, EveryMainScreenShowsItsTextsAndPictures) {
     Run("key back");
     Run("wait 1");
     Audit("quit popup", "Popups/Quit");
-    EXPECT_EQ(screens, 29);
+    EXPECT_EQ(screens, 2);
 }
