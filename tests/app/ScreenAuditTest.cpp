@@ -124,11 +124,10 @@ TEST_F(ScreenAuditTest, RecordAndRead) {
     EXPECT_EQ(screens, 4);
 }
 
-TEST_F(ScreenAuditTest, HomePanelsAndTheCloudScene) {
+TEST_F(ScreenAuditTest, HomeAccountAndTheCloudScene) {
     const std::string robot = kRobot;
-    const std::string lock = robot + "/LockPanel";
     OpenHome();
-    // Home's panels: the login typed in, the account, and every child-lock panel.
+    // The login typed in, the connecting panel and the account.
     Run("server account parent parent-pass");
     Run("type " + robot + "/UserPanel/LoginPanel/AccountInput parent");
     Run("type " + robot + "/UserPanel/LoginPanel/PasswordInput parent-pass");
@@ -138,6 +137,29 @@ TEST_F(ScreenAuditTest, HomePanelsAndTheCloudScene) {
     Run("until-log \"task=getUser\" 10");
     Run("wait 1");
     Audit("home account", robot + "/UserPanel/DetailPanel");
+
+    // The cloud scene, which the login opened.
+    Run("tap Home/Canvas/HomeView/Wheel/Button-Cloud");
+    Run("until-log \"NEXT SCENE: Cloud\" 10");
+    Run("wait 2");
+    Audit("cloud", "Cloud/Canvas/DetailView");
+    Run("tap Cloud/Canvas/DetailView/EditButton");
+    Run("wait 1");
+    Run("type Cloud/Canvas/UploadView/BookInput 我的魔法繪本");
+    Audit("cloud upload", "Cloud/Canvas/UploadView");
+    EXPECT_EQ(screens, 5);
+}
+
+TEST_F(ScreenAuditTest, TheChildLockPanels) {
+    const std::string robot = kRobot;
+    const std::string lock = robot + "/LockPanel";
+    OpenHome();
+    Run("server account parent parent-pass");
+    Run("type " + robot + "/UserPanel/LoginPanel/AccountInput parent");
+    Run("type " + robot + "/UserPanel/LoginPanel/PasswordInput parent-pass");
+    Run("tap " + robot + "/UserPanel/LoginPanel/LoginButton");
+    Run("until-log \"task=getUser\" 10");
+    Run("wait 1");
     Run("tap " + robot + "/UserPanel/DetailPanel/LockButton");
     Run("wait 0.5");
     Audit("home lock first", lock + "/FirstPanel");
@@ -160,18 +182,7 @@ TEST_F(ScreenAuditTest, HomePanelsAndTheCloudScene) {
     Run("tap " + lock + "/ModifyPanel/ForgetButton");
     Run("wait 0.5");
     Audit("home lock forget", lock + "/ForgetPanel");
-
-    // The cloud scene, which the login opened.
-    Run("tap Home/Canvas/HomeView/Wheel/Button-Cloud");
-    Run("until-log \"NEXT SCENE: Cloud\" 10");
-    Run("wait 2");
-    Audit("cloud", "Cloud/Canvas/DetailView");
-    Run("tap Cloud/Canvas/DetailView/EditButton");
-    Run("wait 1");
-    Run("type Cloud/Canvas/UploadView/BookInput 我的魔法繪本");
-    Audit("cloud upload", "Cloud/Canvas/UploadView");
-
-    EXPECT_EQ(screens, 11);
+    EXPECT_EQ(screens, 6);
 }
 
 TEST_F(ScreenAuditTest, TheShowScene) {
