@@ -25,13 +25,13 @@
 #include "render/GlContext.h"
 #include "render/GlTarget.h"
 #include "render/MeshCache.h"
+#include "render/PixelCopy.h"
 #include "render/RenderUnavailableError.h"
 #include "render/SpriteMeshes.h"
 #include "render/TextureCache.h"
 #include "render/UnlitProgram.h"
 
 namespace render {
-namespace {
 
 // One sub-mesh to draw with its surface.
 struct DrawItem {
@@ -47,6 +47,8 @@ struct DrawItem {
     std::size_t order = 0;
     bool Transparent() const { return queue > 2500; }
 };
+
+namespace {
 
 // The pixels of `rect` that lie in a picture of `width` x `height` and a target of
 // `targetWidth` x `targetHeight` at (destX, destY).
@@ -214,8 +216,9 @@ void Collect(const engine::Camera& camera, const glm::mat4& view, std::vector<Dr
     });
 }
 
-// The camera's rectangle in whole pixels of its target.
-void SetViewport(const engine::Camera& camera) {
+// The camera's rectangle in whole pixels of its target (x, y, width, height), made the viewport
+// and the scissor.
+glm::ivec4 SetViewport(const engine::Camera& camera) {
     const engine::Rect r = camera.PixelRect();
     const auto x = static_cast<GLint>(std::lround(r.x));
     const auto y = static_cast<GLint>(std::lround(r.y));
@@ -224,9 +227,11 @@ void SetViewport(const engine::Camera& camera) {
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
+    return {x, y, w, h};
 }
 
-void Clear(const engine::Camera& camera, bool depth) {
+// Whether the depth buffer was cleared.
+bool Clear(const engine::Camera& camera, bool depth) {
     GLbitfield mask = 0;
     switch (camera.ClearFlags()) {
         case engine::CameraClearFlags::Skybox:
@@ -248,6 +253,7 @@ void Clear(const engine::Camera& camera, bool depth) {
         glClearDepthf(1);
         glClear(mask);
     }
+    return (mask & GL_DEPTH_BUFFER_BIT) != 0;
 }
 
 }  // namespace
@@ -265,8 +271,9 @@ void WorldRenderer::DrawCamera(const engine::Camera& camera, GlTarget& target,
             Refresh(const_cast<engine::RenderTexture&>(*shown));
 
     target.Bind();
-    SetViewport(camera);
-    Clear(camera, target.HasDepth());
+    const glm::ivec4 viewport = SetViewport(camera);
+    // While nothing is drawn over the cleared depth, every surface passes the depth test.
+    bool depthCleared = Clear(camera, target.HasDepth()) || !target.HasDepth();
     if (target.HasDepth()) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -279,11 +286,13 @@ void WorldRenderer::DrawCamera(const engine::Camera& camera, GlTarget& target,
     glActiveTexture(GL_TEXTURE0);
     for (const auto& item : items) {
         GLuint texture = gl.textures.White();
+        const GlTarget* shownTarget = nullptr;
         if (auto* t2d = dynamic_cast<const engine::Texture2D*>(item.texture)) {
             texture = gl.textures.Get(*t2d);
         } else if (auto* rt = dynamic_cast<const engine::RenderTexture*>(item.texture);
                    rt && rt != own && rt->IsAlive()) {
-            texture = gl.TargetOf(*rt).target->ColorTexture();
+            shownTarget = gl.TargetOf(*rt).target.get();
+            texture = shownTarget->ColorTexture();
         }
         if (item.Transparent()) {
             glEnable(GL_BLEND);
@@ -295,16 +304,40 @@ void WorldRenderer::DrawCamera(const engine::Camera& camera, GlTarget& target,
         const MeshCache::Entry& mesh = gl.meshes.Bind(*item.mesh);
         const auto& sub = mesh.subMeshes.at(static_cast<std::size_t>(item.subMesh));
         if (sub.indexCount == 0) continue;
+        const glm::mat4 matrix = viewProjection * item.model;
+        const bool copied = depthCleared && shownTarget && !item.Transparent() && item.tint == glm::vec4(1) &&
+                            CopyPixels(item, matrix, viewport, *shownTarget, target);
+        depthCleared = false;
+        if (copied && !target.HasDepth()) continue;
         glBindTexture(GL_TEXTURE_2D, texture);
-        gl.program.SetMatrix(viewProjection * item.model);
+        gl.program.SetMatrix(matrix);
         gl.program.SetTint(item.tint);
         gl.program.SetUvTransform(item.uvTransform);
+        // A copied surface still leaves its depth, for what is drawn after it.
+        if (copied) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(sub.firstIndex * sizeof(std::uint32_t)));
+        if (copied) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     ++_cameraDraws;
+}
+
+bool WorldRenderer::CopyPixels(const DrawItem& item, const glm::mat4& matrix, glm::ivec4 viewport,
+                               const GlTarget& source, const GlTarget& target) {
+    const auto copy =
+        FindPixelCopy(item.mesh->Vertices(), item.mesh->Uv(), item.mesh->Triangles(item.subMesh), matrix,
+                      item.uvTransform, viewport, source.Width(), source.Height());
+    if (!copy) return false;
+    // Within the scissor, as the surface's triangles would be.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
+    glBlitFramebuffer(copy->sx0, copy->sy0, copy->sx1, copy->sy1, copy->x0, copy->y0, copy->x1, copy->y1,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    target.Bind();
+    ++_pixelCopies;
+    return true;
 }
 
 void WorldRenderer::Refresh(engine::RenderTexture& texture) {

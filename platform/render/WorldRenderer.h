@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/RenderTexture.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
@@ -16,6 +18,7 @@ namespace render {
 
 class Framebuffer;
 class GlTarget;
+struct DrawItem;
 
 // Draws the world of one engine through OpenGL ES 3: every enabled camera draws the enabled
 // renderers on the layers of its culling mask, as textured triangles with a depth test where its
@@ -62,6 +65,8 @@ public:
 
     // How many times a camera has drawn (for checking that drawing stays lazy).
     int CameraDrawCount() const { return _cameraDraws; }
+    // How many surfaces were drawn as a copy of the render texture they show (see DrawCamera).
+    int PixelCopyCount() const { return _pixelCopies; }
 
 private:
     struct Gl;
@@ -69,13 +74,24 @@ private:
     // The GL state, made on first use; null once that failed.
     Gl* Context();
     // Draws `camera` into `target`; `own` is the render texture behind `target`, if any.
+    //
+    // An opaque, untinted surface that shows a render texture pixel for pixel (see
+    // FindPixelCopy), drawn where nothing lies in its way yet, is copied from that texture's
+    // picture rather than drawn texel by texel: the same pixels at a fraction of the cost (the
+    // camera video behind the AR world, on a screen of the video's size). Its depth is drawn as
+    // usual.
     void DrawCamera(const engine::Camera& camera, GlTarget& target, const engine::RenderTexture* own);
+    // Copies the pixels `item` shows from `source` into `target` where FindPixelCopy finds it
+    // covers them one for one; false, with nothing done, where it does not.
+    bool CopyPixels(const DrawItem& item, const glm::mat4& matrix, glm::ivec4 viewport,
+                    const GlTarget& source, const GlTarget& target);
     long Frame() const;
 
     engine::Engine* _engine = nullptr;
     std::unique_ptr<Gl> _gl;
     std::string _failure;
     int _cameraDraws = 0;
+    int _pixelCopies = 0;
 };
 
 }  // namespace render

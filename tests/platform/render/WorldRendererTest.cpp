@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -284,6 +285,84 @@ TEST(WorldRenderer, TheCamerasDrawOverTheClearColourOrOverWhatAnEarlierPassDrew)
     EXPECT_EQ(drawn.Pixel(5, 3), kRed);
     s.Screen().RemovePass(backdrop);
     EXPECT_EQ(s.Draw().Pixel(5, 3), (Color32{51, 153, 217, 128}));
+}
+
+namespace {
+
+// A 64 x 48 picture of many colours, filmed into a render texture of its size.
+struct Film {
+    std::shared_ptr<engine::RenderTexture> texture =
+        engine::RenderTexture::Create(WorldTestScene::Width, WorldTestScene::Height, 24);
+    explicit Film(WorldTestScene& s) {
+        auto picture = engine::Texture2D::Create(WorldTestScene::Width, WorldTestScene::Height,
+                                                 engine::TextureFormat::RGBA32, false);
+        std::vector<Color32> pixels;
+        for (int y = 0; y < WorldTestScene::Height; ++y)
+            for (int x = 0; x < WorldTestScene::Width; ++x)
+                pixels.push_back(Rgb(static_cast<std::uint8_t>(x * 37 + y * 11),
+                                     static_cast<std::uint8_t>(x * 5 + y * 71),
+                                     static_cast<std::uint8_t>(x * y)));
+        picture->SetPixels32(pixels);
+        picture->Apply();
+        auto& object = s.E().CreateObject("Film");
+        object.GetTransform().SetPosition({100, 0, 0});
+        auto& camera = object.AddComponent<engine::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(WorldTestScene::Height / 2.0f);
+        camera.SetCullingMask(engine::LayerMask::Bit(8));
+        camera.SetTargetTexture(texture);
+        auto& filmed =
+            s.AddQuad("Filmed", {100, 0, 5}, {WorldTestScene::Width, WorldTestScene::Height}, picture);
+        filmed.SetLayer(8);
+        s.camera->SetCullingMask(~engine::LayerMask::Bit(8));
+    }
+};
+
+}  // namespace
+
+// A surface showing a render texture pixel for pixel (the camera video behind the AR world) is
+// copied, not drawn: the same pixels, its depth still hiding what lies behind it; one a little
+// smaller is drawn as before.
+TEST(WorldRenderer, ASurfaceShowingARenderTexturePixelForPixelShowsItsPixels) {
+    WorldTestScene s;
+    s.camera->SetFieldOfView(60);
+    Film film(s);
+    const float distance = 10;
+    const float height = 2 * distance * std::tan(glm::radians(30.0f));
+    auto& shown = s.AddQuad("Shown", {0, 0, distance},
+                            {height * WorldTestScene::Width / WorldTestScene::Height, height}, film.texture);
+    s.AddQuad("Behind", {0, 0, 20}, {8, 8}, Flat(kRed));
+    s.AddQuad("InFront", {0, 0, 5}, {1, 1}, Flat(kBlue));
+    s.t.Step();
+    auto filmed = engine::Texture2D::Create(WorldTestScene::Width, WorldTestScene::Height,
+                                            engine::TextureFormat::ARGB32, false);
+    s.Renderer().ReadPixels(*film.texture, *filmed, {0, 0, WorldTestScene::Width, WorldTestScene::Height}, 0,
+                            0);
+    const auto expected = filmed->GetPixels32();
+
+    for (const float scale : {1.0f, 0.99f}) {
+        SCOPED_TRACE(scale);
+        shown.GetTransform().SetLocalScale(
+            glm::vec3(height * WorldTestScene::Width / WorldTestScene::Height, height, 1) *
+            glm::vec3(scale, scale, 1));
+        s.t.Step();
+        const int copies = s.Renderer().PixelCopyCount();
+        const auto pixels = s.Read();
+        EXPECT_EQ(s.Renderer().PixelCopyCount(), copies + (scale == 1 ? 1 : 0));
+        int same = 0, front = 0;
+        for (int y = 0; y < WorldTestScene::Height; ++y)
+            for (int x = 0; x < WorldTestScene::Width; ++x) {
+                const Color32 p = WorldTestScene::At(pixels, x, y);
+                front += p == kBlue;
+                same += p == WorldTestScene::At(expected, x, y);
+                EXPECT_NE(p, kRed) << x << "," << y;
+            }
+        EXPECT_EQ(WorldTestScene::At(pixels, 32, 24), kBlue);
+        if (scale == 1)
+            EXPECT_EQ(same + front, WorldTestScene::Width * WorldTestScene::Height);
+        else
+            EXPECT_LT(same, WorldTestScene::Width * WorldTestScene::Height / 2);
+    }
 }
 
 // In a child process (death-test style), on a machine where EGL finds no driver.

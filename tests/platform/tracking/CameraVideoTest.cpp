@@ -163,6 +163,8 @@ TEST_F(Video, TheScreenShowsTheVideoWhereTheArCameraSeesTheWorld) {
             EXPECT_TRUE(Near(got, s.color, 6))
                 << "picture (" << s.uv.x << ", " << s.uv.y << "): " << Text(got);
         }
+        // On a screen of the video's size, the video is copied onto it rather than drawn.
+        EXPECT_EQ(Renderer().PixelCopyCount() > 0, c.w == 1280 && c.h == 720);
 
         const auto* plane = camera->GameObject().FindChild(tracking::ArCamera::kBackgroundPlaneName);
         ASSERT_NE(plane, nullptr);
