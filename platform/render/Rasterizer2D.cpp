@@ -1,6 +1,7 @@
 #include "render/Rasterizer2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +78,19 @@ glm::vec4 Premultiplied(const std::uint8_t* t, std::size_t bpp) {
             static_cast<float>(t[2]) / 255.0f * a, a};
 }
 
+// Four neighbouring texels, premultiplied: the lower row's left and right, then the upper row's.
+using TexelSquare = std::array<glm::vec4, 4>;
+
+// Blends the bilinear mix of four texels (weights `wx` across, `wy` up) over `dst`, tinted; the
+// mix is taken premultiplied so that clear texels add no colour.
+void BlendMix(engine::Color32& dst, const TexelSquare& t, float wx, float wy, glm::vec4 tint) {
+    const glm::vec4 bottom = t[0] + (t[1] - t[0]) * wx;
+    const glm::vec4 top = t[2] + (t[3] - t[2]) * wx;
+    const glm::vec4 c = bottom + (top - bottom) * wy;
+    if (c.a <= 0) return;
+    Rasterizer2D::BlendPixel(dst, glm::vec4(c.r / c.a, c.g / c.a, c.b / c.a, c.a) * tint);
+}
+
 }  // namespace
 
 void Rasterizer2D::BlendPixel(engine::Color32& dst, glm::vec4 src) {
@@ -129,14 +143,10 @@ void Rasterizer2D::Draw(Framebuffer& target, const Quad& quad) {
                 BlendPixel(row[static_cast<std::size_t>(x)], c * quad.color);
                 continue;
             }
-            const glm::vec4 b0 = Premultiplied(below + left, bpp);
-            const glm::vec4 bottom = b0 + (Premultiplied(below + right, bpp) - b0) * tx.weight;
-            const glm::vec4 a0 = Premultiplied(above + left, bpp);
-            const glm::vec4 top = a0 + (Premultiplied(above + right, bpp) - a0) * tx.weight;
-            const glm::vec4 c = bottom + (top - bottom) * ty.weight;
-            if (c.a <= 0) continue;
-            const glm::vec4 straight{c.r / c.a, c.g / c.a, c.b / c.a, c.a};
-            BlendPixel(row[static_cast<std::size_t>(x)], straight * quad.color);
+            BlendMix(row[static_cast<std::size_t>(x)],
+                     {Premultiplied(below + left, bpp), Premultiplied(below + right, bpp),
+                      Premultiplied(above + left, bpp), Premultiplied(above + right, bpp)},
+                     tx.weight, ty.weight, quad.color);
         }
     }
 }
@@ -174,13 +184,8 @@ void Rasterizer2D::DrawTurned(Framebuffer& target, const Quad& quad, const glm::
             const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
             const int xa = std::clamp(ix, loX, hiX), xb = std::clamp(ix + 1, loX, hiX);
             const int ya = std::clamp(iy, loY, hiY), yb = std::clamp(iy + 1, loY, hiY);
-            const float wx = tx - fx, wy = ty - fy;
-            const glm::vec4 bottom = at(xa, ya) + (at(xb, ya) - at(xa, ya)) * wx;
-            const glm::vec4 top = at(xa, yb) + (at(xb, yb) - at(xa, yb)) * wx;
-            const glm::vec4 c = bottom + (top - bottom) * wy;
-            if (c.a <= 0) continue;
-            BlendPixel(row[static_cast<std::size_t>(x)],
-                       glm::vec4(c.r / c.a, c.g / c.a, c.b / c.a, c.a) * quad.color);
+            BlendMix(row[static_cast<std::size_t>(x)], {at(xa, ya), at(xb, ya), at(xa, yb), at(xb, yb)},
+                     tx - fx, ty - fy, quad.color);
         }
     }
 }

@@ -133,10 +133,12 @@ void DrawImage(const ui::Image& image, float alpha, const std::optional<engine::
     } else if (!image.SpriteName().empty()) {
         if (quad.color.a <= 0) return;
         const UiArtwork::Picture& picture = artwork.Find(image.SpriteName());
-        if (picture.texture && Turned(transform)) {
+        if (picture.texture) {
             quad.texture = picture.texture.get();
             quad.source = {0, 0, static_cast<float>(picture.texture->Width()),
                            static_cast<float>(picture.texture->Height())};
+        }
+        if (picture.texture && Turned(transform)) {
             DrawTurnedImage(target, quad, transform, fill);
             return;
         }
@@ -151,9 +153,6 @@ void DrawImage(const ui::Image& image, float alpha, const std::optional<engine::
         } else if (picture.border > 0) {
             DrawSliced(target, quad, *picture.texture, picture.border);
         } else {
-            quad.texture = picture.texture.get();
-            quad.source = {0, 0, static_cast<float>(picture.texture->Width()),
-                           static_cast<float>(picture.texture->Height())};
             Rasterizer2D::Draw(target, quad);
         }
         return;
