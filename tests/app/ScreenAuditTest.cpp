@@ -30,6 +30,19 @@ class ScreenAuditTest : public testing::Test {
 protected:
     void Run(const std::string& line) { app.Run(line); }
 
+    // A parent's account on the stand-in, typed into the home login form.
+    void TypeLogin() {
+        Run("server account parent parent-pass");
+        Run("type " + kRobot + "/UserPanel/LoginPanel/AccountInput parent");
+        Run("type " + kRobot + "/UserPanel/LoginPanel/PasswordInput parent-pass");
+    }
+
+    // After the login button: until the account's details have come and shown.
+    void AwaitAccount() {
+        Run("until-log \"task=getUser\" 10");
+        Run("wait 1");
+    }
+
     // From the splash past the AR hint to the home screen, as the tour starts.
     void OpenHome() {
         Run("wait 5");
@@ -128,14 +141,11 @@ TEST_F(ScreenAuditTest, HomeAccountAndTheCloudScene) {
     const std::string robot = kRobot;
     OpenHome();
     // The login typed in, the connecting panel and the account.
-    Run("server account parent parent-pass");
-    Run("type " + robot + "/UserPanel/LoginPanel/AccountInput parent");
-    Run("type " + robot + "/UserPanel/LoginPanel/PasswordInput parent-pass");
+    TypeLogin();
     Audit("home login typed", robot + "/UserPanel/LoginPanel");
     Run("tap " + robot + "/UserPanel/LoginPanel/LoginButton");
     Audit("home connecting", robot + "/UserPanel/ConnectPanel");
-    Run("until-log \"task=getUser\" 10");
-    Run("wait 1");
+    AwaitAccount();
     Audit("home account", robot + "/UserPanel/DetailPanel");
 
     // The cloud scene, which the login opened.
@@ -154,12 +164,9 @@ TEST_F(ScreenAuditTest, TheChildLockPanels) {
     const std::string robot = kRobot;
     const std::string lock = robot + "/LockPanel";
     OpenHome();
-    Run("server account parent parent-pass");
-    Run("type " + robot + "/UserPanel/LoginPanel/AccountInput parent");
-    Run("type " + robot + "/UserPanel/LoginPanel/PasswordInput parent-pass");
+    TypeLogin();
     Run("tap " + robot + "/UserPanel/LoginPanel/LoginButton");
-    Run("until-log \"task=getUser\" 10");
-    Run("wait 1");
+    AwaitAccount();
     Run("tap " + robot + "/UserPanel/DetailPanel/LockButton");
     Run("wait 0.5");
     Audit("home lock first", lock + "/FirstPanel");
