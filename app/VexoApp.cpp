@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/AppInstance.h"
+#include "app/ProjectInstaller.h"
+#include "app/ShellScenes.h"
 #include "base/Log.h"
 #include "cloud/service/CloudDomainSettings.h"
 #include "di/Container.h"
@@ -19,13 +21,11 @@
 #include "scenes/record/RecordScenes.h"
 #include "scenes/show/ShowScenes.h"
 #include "shell/core/SceneContext.h"
-#include "shell/installers/ProjectInstaller.h"
 #include "shell/installers/ProjectSettingsInstaller.h"
 #include "shell/project/model/UserModel.h"
 #include "shell/project/service/SecretStore.h"
 #include "shell/project/signal/ProjectSignals.h"
 #include "shell/project/so/SettingsAsset.h"
-#include "shell/scene/ShellScenes.h"
 
 namespace app {
 namespace {

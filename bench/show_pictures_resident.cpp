@@ -7,10 +7,10 @@
 #include <string>
 
 #include "BenchEngine.h"
+#include "app/scenes/show/PicturesTestScene.h"
+#include "app/scenes/show/ShowSceneSupport.h"
 #include "base/Log.h"
 #include "engine/Texture2D.h"
-#include "scenes/show/PicturesTestScene.h"
-#include "scenes/show/ShowSceneSupport.h"
 
 namespace {
 

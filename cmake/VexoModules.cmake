@@ -1,4 +1,4 @@
-# Modules, their include graph and the rule that keeps the two alike.
+# Modules, their layers, their include graph and the rules that keep the three alike.
 #
 # A module is a library made of the sources and headers it is given. It links exactly the
 # modules and external libraries its files include (DEPS), and vexo_check_modules() refuses the
@@ -6,8 +6,53 @@
 # target links one that none of its files includes. Test and benchmark programs are not
 # modules: vexo_program() links them with what their files include, found the same way.
 #
+# Every module belongs to one layer of VEXO_LAYERS, and a module links only modules of the layers
+# below its own: an edge up or sideways (two scenes, say) is refused, naming both modules. A test
+# program given a LAYER links only modules of that layer and those below it.
+#
 # Includes are written from a module root: "engine/Engine.h" for a platform module,
 # "media/helper/FileHelper.h" for an app module.
+
+# The layers, lowest first: "<layer>: <module> <module> ...".
+set(VEXO_LAYERS
+  "stand-ins: vexo_stub_server"
+  "platform-core: vexo_base vexo_fsm vexo_rx"
+  "platform-codec: vexo_codec vexo_di vexo_testsupport"
+  "platform-engine: vexo_engine"
+  "platform-frame: vexo_rx_engine vexo_tasks vexo_tween vexo_ui"
+  "platform-services: vexo_web vexo_l10n vexo_render vexo_os vexo_tracking vexo_gestures"
+  "media: vexo_media"
+  "cloud-service: vexo_cloud_service"
+  "shell: vexo_shell"
+  "ar-and-account: vexo_ar vexo_cloud_model"
+  "book: vexo_book"
+  "scenes: vexo_scene_splash vexo_scene_loading vexo_scene_start vexo_scene_locked vexo_scene_home
+           vexo_scene_read vexo_scene_record vexo_scene_show vexo_scene_game vexo_scene_cloud"
+  "host: vexo_host")
+
+# Each module's layer, as its place in VEXO_LAYERS (VEXO_LAYER:<module>) and by name
+# (VEXO_LAYER_NAME:<module>); VEXO_LAYER_RANK:<layer> is the place of a layer name.
+set(_rank 0)
+foreach(entry IN LISTS VEXO_LAYERS)
+  if(NOT entry MATCHES "^([^:]+):(.*)$")
+    message(FATAL_ERROR "VEXO_LAYERS: \"${entry}\" is not \"<layer>: <modules>\"")
+  endif()
+  set(_layer ${CMAKE_MATCH_1})
+  string(REGEX REPLACE "[ \t\n]+" ";" _members "${CMAKE_MATCH_2}")
+  set_property(GLOBAL PROPERTY "VEXO_LAYER_RANK:${_layer}" ${_rank})
+  foreach(_m IN LISTS _members)
+    if(_m STREQUAL "")
+      continue()
+    endif()
+    get_property(_was GLOBAL PROPERTY "VEXO_LAYER_NAME:${_m}")
+    if(_was)
+      message(FATAL_ERROR "VEXO_LAYERS: ${_m} is in both ${_was} and ${_layer}")
+    endif()
+    set_property(GLOBAL PROPERTY "VEXO_LAYER:${_m}" ${_rank})
+    set_property(GLOBAL PROPERTY "VEXO_LAYER_NAME:${_m}" ${_layer})
+  endforeach()
+  math(EXPR _rank "${_rank} + 1")
+endforeach()
 
 set(VEXO_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
 
@@ -164,11 +209,32 @@ function(_vexo_owners files_var out)
   set(${out} ${owners} PARENT_SCOPE)
 endfunction()
 
-#   vexo_program(<target> [FOLDER dir] [FILES f...] [LINK ...])
+# The modules `modules` link, themselves included, directly or through other modules.
+function(_vexo_closure modules_var out)
+  set(queue ${${modules_var}})
+  set(closure)
+  while(queue)
+    list(POP_FRONT queue m)
+    if(m IN_LIST closure)
+      continue()
+    endif()
+    get_property(is_module GLOBAL PROPERTY "VEXO_FILES:${m}" SET)
+    if(NOT is_module)
+      continue()
+    endif()
+    list(APPEND closure ${m})
+    get_property(deps GLOBAL PROPERTY "VEXO_DEPS:${m}")
+    list(APPEND queue ${deps})
+  endwhile()
+  set(${out} ${closure} PARENT_SCOPE)
+endfunction()
+
+#   vexo_program(<target> [FOLDER dir] [FILES f...] [LINK ...] [LAYER layer])
 # An executable linked with the modules and libraries its files (and its own headers) include,
-# plus LINK (a test main, say).
+# plus LINK (a test main, say). With LAYER, configure fails when the program would link a module
+# of a higher layer, directly or through the modules it links.
 function(vexo_program target)
-  cmake_parse_arguments(ARG "" "FOLDER" "FILES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER;LAYER" "FILES;LINK" ${ARGN})
   _vexo_collect(files FOLDER "${ARG_FOLDER}" FILES ${ARG_FILES})
   _vexo_scan(files project external unresolved FOLLOW)
   if(unresolved)
@@ -176,13 +242,41 @@ function(vexo_program target)
     message(FATAL_ERROR "${target}: includes that name no file of the project:\n  ${text}")
   endif()
   _vexo_owners(project modules)
+  if(ARG_LAYER)
+    get_property(known GLOBAL PROPERTY "VEXO_LAYER_RANK:${ARG_LAYER}" SET)
+    if(NOT known)
+      message(FATAL_ERROR "${target}: there is no layer ${ARG_LAYER}")
+    endif()
+    get_property(rank GLOBAL PROPERTY "VEXO_LAYER_RANK:${ARG_LAYER}")
+    _vexo_closure(modules closure)
+    set(above)
+    foreach(m ${closure})
+      # The test support library serves the tests of every layer; what it links is still counted.
+      get_property(support_files GLOBAL PROPERTY "VEXO_FILES:${m}")
+      list(GET support_files 0 first)
+      string(FIND "${first}" "${PROJECT_SOURCE_DIR}/tests/" at)
+      if(at EQUAL 0)
+        continue()
+      endif()
+      get_property(r GLOBAL PROPERTY "VEXO_LAYER:${m}")
+      if(r GREATER rank)
+        get_property(name GLOBAL PROPERTY "VEXO_LAYER_NAME:${m}")
+        list(APPEND above "${m} (${name})")
+      endif()
+    endforeach()
+    if(above)
+      list(JOIN above ", " text)
+      message(FATAL_ERROR "${target} is a test of the ${ARG_LAYER} layer but would link ${text}, "
+                          "above it: move the test that needs them to a program of that layer")
+    endif()
+  endif()
   add_executable(${target} ${files})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${modules} ${external} ${ARG_LINK})
 endfunction()
 
-# Every module links exactly what its files include; lower modules never include higher ones
-# (a cycle cannot link, so it is refused here too).
+# Every module links exactly what its files include, and only modules of lower layers (so no
+# cycle can form).
 function(vexo_check_modules)
   get_property(modules GLOBAL PROPERTY VEXO_MODULES)
   set(external_items)
@@ -232,6 +326,23 @@ function(vexo_check_modules)
         list(APPEND faults "${m}: includes a header of ${item}, which ${m} does not link")
       endif()
     endforeach()
+    get_property(rank GLOBAL PROPERTY "VEXO_LAYER:${m}")
+    get_property(layer GLOBAL PROPERTY "VEXO_LAYER_NAME:${m}")
+    if(NOT layer)
+      list(APPEND faults "${m} is in no layer: add it to VEXO_LAYERS in cmake/VexoModules.cmake")
+    else()
+      foreach(d ${deps})
+        get_property(dlayer GLOBAL PROPERTY "VEXO_LAYER_NAME:${d}")
+        if(d IN_LIST modules AND dlayer)
+          get_property(drank GLOBAL PROPERTY "VEXO_LAYER:${d}")
+          if(drank EQUAL rank)
+            list(APPEND faults "${m} links ${d}, beside it in the ${layer} layer: modules of one layer never link one another")
+          elseif(drank GREATER rank)
+            list(APPEND faults "${m} links ${d}, above it: ${m} is in the ${layer} layer, ${d} in the higher ${dlayer} layer")
+          endif()
+        endif()
+      endforeach()
+    endif()
     list(REMOVE_DUPLICATES faults)
     foreach(d ${deps})
       if((d IN_LIST modules OR d IN_LIST external_items) AND NOT d IN_LIST needed)

@@ -8,7 +8,7 @@
 #include "ar/common/CustomTrackableEventHandler.h"
 #include "base/Log.h"
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "tracking/ImageTarget.h"
 
 namespace vexo::common {

@@ -11,7 +11,7 @@
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SceneObject.h"
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 #include "tracking/ArCamera.h"
 #include "tracking/ImageTarget.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
-#include "rx/Timers.h"
+#include "rx-engine/AddTo.h"
+#include "rx-engine/Timers.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 

@@ -1,6 +1,6 @@
 #include "media/helper/CountdownRecorder.h"
 
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 
 namespace vexo::helper {
 

@@ -2,7 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "l10n/Localize.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 
 namespace vexo::helper {
 namespace {

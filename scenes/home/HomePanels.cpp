@@ -6,7 +6,7 @@
 #include "l10n/LocalizationParamsManager.h"
 #include "media/common/Stepper.h"
 #include "media/common/UiBuilder.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "scenes/home/view/CircleView.h"
 #include "scenes/home/view/GuideView.h"
 #include "scenes/home/view/RobotView.h"

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "media/helper/PopupHelper.h"
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 #include "shell/project/model/ProjectModel.h"
 #include "shell/project/model/UserModel.h"
 #include "shell/project/signal/ProjectSignals.h"

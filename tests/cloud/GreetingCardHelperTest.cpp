@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CloudTestSupport.h"
-#include "cloud/helper/GreetingCardHelper.h"
+#include "cloud/service/GreetingCardHelper.h"
 #include "os/Browser.h"
 #include "tools/stub-server/Fault.h"
 

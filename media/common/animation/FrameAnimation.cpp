@@ -1,6 +1,6 @@
 #include "media/common/animation/FrameAnimation.h"
 
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 
 namespace vexo::common {
 

@@ -12,7 +12,7 @@
 #include "media/common/UploadPopup.h"
 #include "media/helper/PopupHelper.h"
 #include "os/Browser.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "scenes/cloud/PageId.h"
 #include "scenes/cloud/signal/CloudSignals.h"
 #include "scenes/cloud/view/UploadView.h"

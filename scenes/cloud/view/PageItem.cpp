@@ -6,7 +6,7 @@
 
 #include "base/Log.h"
 #include "media/extension/TextureExtension.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 
 namespace vexo::scene::cloud::view {
 

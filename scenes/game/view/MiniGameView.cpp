@@ -2,7 +2,7 @@
 
 #include "ar/common/ImageTargetManager.h"
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "scenes/game/view/component/miniGame/ArGame.h"
 #include "scenes/game/view/component/miniGame/MemoryGame.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "ui/UIButton.h"
 
 namespace vexo::scene::game::view {

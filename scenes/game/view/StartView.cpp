@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 
 namespace vexo::scene::game::view {
 

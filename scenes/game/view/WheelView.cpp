@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
-#include "rx/Timers.h"
+#include "rx-engine/AddTo.h"
+#include "rx-engine/Timers.h"
 #include "scenes/game/view/component/wheel/PlayPanel.h"
 #include "scenes/game/view/component/wheel/ScorePanel.h"
 #include "scenes/game/view/component/wheel/WheelFlash.h"

@@ -8,8 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "rx/AddTo.h"
-#include "rx/Timers.h"
+#include "rx-engine/AddTo.h"
+#include "rx-engine/Timers.h"
 #include "ui/PointerEventSource.h"
 
 namespace vexo::scene::home::component {

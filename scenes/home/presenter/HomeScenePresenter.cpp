@@ -1,7 +1,7 @@
 #include "scenes/home/presenter/HomeScenePresenter.h"
 
 #include "di/SignalBus.h"
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 #include "scenes/home/view/HomeSceneView.h"
 #include "scenes/home/view/WheelView.h"
 #include "shell/core/SoundNames.h"

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "di/SignalBus.h"
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 #include "scenes/home/model/UserPanelModel.h"
 #include "scenes/home/presenter/RobotViewPresenter.h"
 #include "scenes/home/presenter/WheelPresenter.h"

@@ -1,7 +1,7 @@
 #include "scenes/home/view/CircleView.h"
 
 #include "l10n/LocalizationManager.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 
 namespace vexo::scene::home::view {
 

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "ui/CanvasGroup.h"
 
 namespace vexo::scene::home::view {

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 
 namespace vexo::scene::home::view {
 namespace {

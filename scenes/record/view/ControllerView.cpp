@@ -5,7 +5,7 @@
 #include "base/Log.h"
 #include "engine/SceneObject.h"
 #include "l10n/LocalizationParamsManager.h"
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 
 namespace vexo::scene::record::view {
 

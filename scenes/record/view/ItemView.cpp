@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "scenes/record/component/ScrollRectHelper.h"
 #include "tasks/Waits.h"
 #include "ui/CanvasGroup.h"

@@ -6,7 +6,7 @@
 #include "codec/Wav.h"
 #include "engine/SceneObject.h"
 #include "media/extension/TextureExtension.h"
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 #include "shell/core/SoundNames.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundPlayer.h"

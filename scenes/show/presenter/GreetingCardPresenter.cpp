@@ -4,12 +4,12 @@
 #include <string>
 
 #include "base/Log.h"
-#include "cloud/helper/GreetingCardHelper.h"
+#include "cloud/service/GreetingCardHelper.h"
 #include "engine/SceneObject.h"
 #include "l10n/LocalizationManager.h"
 #include "media/common/UploadPopup.h"
 #include "media/helper/PopupHelper.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "scenes/show/model/GreetingCardModel.h"
 #include "scenes/show/signal/ShowSignals.h"
 #include "scenes/show/view/GreetingCardView.h"

@@ -14,7 +14,7 @@
 #include "media/helper/PopupHelper.h"
 #include "media/helper/ScreenshotHelper.h"
 #include "os/Gallery.h"
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 #include "scenes/show/model/GreetingCardModel.h"
 #include "scenes/show/signal/ShowSignals.h"
 #include "scenes/show/view/PicturePreviewView.h"

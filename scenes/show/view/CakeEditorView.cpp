@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "tween/Tweening.h"
 
 namespace vexo::scene::show::view {

@@ -7,7 +7,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/Engine.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "shell/core/SoundNames.h"
 #include "tween/Tweening.h"
 #include "ui/SoundManager.h"

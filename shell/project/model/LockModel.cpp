@@ -6,7 +6,7 @@
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "base/TimeSpan.h"
-#include "rx/Timers.h"
+#include "rx-engine/Timers.h"
 #include "shell/project/model/UserModel.h"
 #include "shell/project/signal/ProjectSignals.h"
 

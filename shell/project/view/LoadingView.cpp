@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "l10n/LocalizationParamsManager.h"
 #include "media/helper/PopupHelper.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "shell/project/ProjectPresenter.h"
 #include "ui/Progressor.h"
 #include "ui/SceneLoader.h"

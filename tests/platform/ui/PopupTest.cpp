@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "support/LogCapture.h"
 #include "ui/PopupDatabase.h"
 #include "ui/Text.h"

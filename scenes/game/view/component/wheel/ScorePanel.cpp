@@ -9,8 +9,8 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
-#include "rx/Timers.h"
+#include "rx-engine/AddTo.h"
+#include "rx-engine/Timers.h"
 #include "tween/Tweening.h"
 
 namespace vexo::scene::game::view::component::wheel {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "tween/Tweening.h"
 
 namespace vexo::scene::game::view::component::wheel {

@@ -1,8 +1,8 @@
 #include "scenes/game/view/component/wheel/WheelItem.h"
 
 #include "engine/SceneObject.h"
-#include "rx/AddTo.h"
-#include "rx/Timers.h"
+#include "rx-engine/AddTo.h"
+#include "rx-engine/Timers.h"
 #include "scenes/game/view/component/wheel/WheelLight.h"
 #include "tween/Tweening.h"
 #include "ui/GameEventMessage.h"

@@ -1,6 +1,6 @@
 #include "scenes/home/view/panel/lockPanel/ForgetPanel.h"
 
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "scenes/home/view/panel/MessageContainer.h"
 #include "ui/EventSystem.h"
 

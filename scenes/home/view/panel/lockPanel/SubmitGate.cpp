@@ -1,6 +1,6 @@
 #include "scenes/home/view/panel/lockPanel/SubmitGate.h"
 
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 
 namespace vexo::scene::home::view::panel::lockPanel {
 namespace {

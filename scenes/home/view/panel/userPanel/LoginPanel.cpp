@@ -1,6 +1,6 @@
 #include "scenes/home/view/panel/userPanel/LoginPanel.h"
 
-#include "rx/AddTo.h"
+#include "rx-engine/AddTo.h"
 #include "scenes/home/view/panel/MessageContainer.h"
 
 namespace vexo::scene::home::view::panel::userPanel {

@@ -1,7 +1,0 @@
-#include "shell/installers/LockedSettingsInstaller.h"
-
-#include "di/Container.h"
-
-void LockedSettingsInstaller::InstallBindings(di::Container& container) {
-    (void)container;
-}

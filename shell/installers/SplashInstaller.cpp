@@ -1,7 +1,0 @@
-#include "shell/installers/SplashInstaller.h"
-
-#include "di/Container.h"
-
-void SplashInstaller::InstallBindings(di::Container& container) {
-    (void)container;
-}

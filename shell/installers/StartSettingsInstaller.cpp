@@ -1,7 +1,0 @@
-#include "shell/installers/StartSettingsInstaller.h"
-
-#include "di/Container.h"
-
-void StartSettingsInstaller::InstallBindings(di::Container& container) {
-    (void)container;
-}
