@@ -1,0 +1,3 @@
+#include "media/helper/FileHelper.h"
+#include "shell/core/SoundNames.h"
+int CenterCrop() { return SoundNames() + PicturePath(); }

@@ -1,0 +1,2 @@
+#include "media/helper/FileHelper.h"
+int PicturePath() { return 1; }

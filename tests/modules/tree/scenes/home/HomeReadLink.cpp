@@ -1,0 +1,2 @@
+#include "scenes/read/ReadScene.h"
+int OpenRead() { return BuildReadScene(); }

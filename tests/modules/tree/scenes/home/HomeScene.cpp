@@ -1,0 +1,2 @@
+#include "shell/core/SoundNames.h"
+int BuildHomeScene() { return SoundNames(); }

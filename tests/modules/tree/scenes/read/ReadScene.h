@@ -1,0 +1,3 @@
+#pragma once
+#include "shell/core/SoundNames.h"
+int BuildReadScene();

@@ -1,0 +1,3 @@
+#pragma once
+#include "media/helper/FileHelper.h"
+inline int SoundNames() { return PicturePath(); }

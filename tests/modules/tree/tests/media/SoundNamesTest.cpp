@@ -1,0 +1,2 @@
+#include "shell/core/SoundNames.h"
+int SoundNamesTest() { return SoundNames(); }
