@@ -1,3 +1,5 @@
 #include "media/helper/FileHelper.h"
 #include "shell/core/SoundNames.h"
-int CenterCrop() { return SoundNames() + PicturePath(); }
+int CenterCrop() {
+    return SoundNames() + PicturePath();
+}

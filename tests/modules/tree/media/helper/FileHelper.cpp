@@ -1,2 +1,4 @@
 #include "media/helper/FileHelper.h"
-int PicturePath() { return 1; }
+int PicturePath() {
+    return 1;
+}

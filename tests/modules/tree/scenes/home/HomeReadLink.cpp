@@ -1,2 +1,4 @@
 #include "scenes/read/ReadScene.h"
-int OpenRead() { return BuildReadScene(); }
+int OpenRead() {
+    return BuildReadScene();
+}

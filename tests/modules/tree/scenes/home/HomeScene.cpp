@@ -1,2 +1,4 @@
 #include "shell/core/SoundNames.h"
-int BuildHomeScene() { return SoundNames(); }
+int BuildHomeScene() {
+    return SoundNames();
+}

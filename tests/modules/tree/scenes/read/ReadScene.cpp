@@ -1,2 +1,4 @@
 #include "scenes/read/ReadScene.h"
-int BuildReadScene() { return SoundNames(); }
+int BuildReadScene() {
+    return SoundNames();
+}

@@ -1,3 +1,5 @@
 #pragma once
 #include "media/helper/FileHelper.h"
-inline int SoundNames() { return PicturePath(); }
+inline int SoundNames() {
+    return PicturePath();
+}

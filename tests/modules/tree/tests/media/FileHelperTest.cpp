@@ -1,2 +1,4 @@
 #include "media/helper/FileHelper.h"
-int main() { return PicturePath() == 1 ? 0 : 1; }
+int main() {
+    return PicturePath() == 1 ? 0 : 1;
+}

@@ -1,2 +1,4 @@
 #include "shell/core/SoundNames.h"
-int SoundNamesTest() { return SoundNames(); }
+int SoundNamesTest() {
+    return SoundNames();
+}
