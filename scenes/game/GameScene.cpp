@@ -42,6 +42,9 @@ namespace vexo::scene::game {
 namespace {
 
 using namespace common::UiBuilder;
+using core::SceneAssembly::AddView;
+using core::SceneAssembly::FullScreenView;
+using core::SceneAssembly::ViewStart;
 namespace wheel = view::component::wheel;
 namespace miniGame = view::component::miniGame;
 
@@ -71,18 +74,8 @@ std::shared_ptr<engine::AudioClip> Tone(const std::string& name, double seconds,
     return clip;
 }
 
-ui::UIView& NamedView(engine::SceneObject& object, const std::string& viewName, bool hidden) {
-    auto& uiView = object.AddComponent<ui::UIView>("Game", viewName);
-    if (hidden) uiView.SetStartHidden(true);
-    return uiView;
-}
-
-engine::SceneObject& ViewObject(engine::SceneObject& parent, const std::string& objectName,
-                                const std::string& viewName, bool hidden) {
-    auto& object = FullScreen(parent, objectName);
-    NamedView(object, viewName, hidden);
-    return object;
-}
+// Every view of the scene is of the game's category.
+constexpr const char* kCategory = "Game";
 
 l10n::LocalizationParamsManager& Message(engine::SceneObject& parent, const std::string& term, glm::vec2 at,
                                          glm::vec2 size) {
@@ -107,9 +100,9 @@ struct Screen {
 };
 
 Screen BuildScreen(engine::SceneObject& canvas, glm::vec2 screen, const std::string& name,
-                   const std::string& uiView, bool hidden, const std::string& key,
+                   const std::string& uiView, ViewStart start, const std::string& key,
                    const std::string& buttonName, const std::string& buttonTerm) {
-    auto& object = ViewObject(canvas, name, uiView, hidden);
+    auto& object = FullScreenView(canvas, name, kCategory, uiView, start).GameObject();
     Image(FullScreen(object, "Background"), "game-" + key + "-background").SetRaycastTarget(false);
     auto& params = Message(object, "game/" + key + "/message", {screen.x / 2, screen.y * 0.62f}, {800, 96});
     auto& action =
@@ -119,17 +112,20 @@ Screen BuildScreen(engine::SceneObject& canvas, glm::vec2 screen, const std::str
 }
 
 view::StartView& BuildStart(engine::SceneObject& canvas, glm::vec2 screen) {
-    const Screen s = BuildScreen(canvas, screen, "StartView", "GameStart", false, "start", "Start", "start");
+    const Screen s =
+        BuildScreen(canvas, screen, "StartView", "GameStart", ViewStart::Shown, "start", "Start", "start");
     return s.object.AddComponent<view::StartView>(s.home, s.action, s.params);
 }
 
 view::EndView& BuildEnd(engine::SceneObject& canvas, glm::vec2 screen) {
-    const Screen s = BuildScreen(canvas, screen, "EndView", "GameEnd", true, "end", "Restart", "restart");
+    const Screen s =
+        BuildScreen(canvas, screen, "EndView", "GameEnd", ViewStart::Hidden, "end", "Restart", "restart");
     return s.object.AddComponent<view::EndView>(s.home, s.action, s.params);
 }
 
 view::WheelView& BuildWheel(engine::SceneObject& canvas, glm::vec2 screen) {
-    auto& object = ViewObject(canvas, "WheelView", "GameWheel", true);
+    auto& object =
+        FullScreenView(canvas, "WheelView", kCategory, "GameWheel", ViewStart::Hidden).GameObject();
     Image(FullScreen(object, "Background"), "game-background").SetRaycastTarget(false);
     const float diameter = screen.y * 0.8f;
     const glm::vec2 centre{screen.x * 0.4f, screen.y * 0.5f};
@@ -162,13 +158,13 @@ view::WheelView& BuildWheel(engine::SceneObject& canvas, glm::vec2 screen) {
 
     const glm::vec2 panelAt{screen.x * 0.82f, screen.y * 0.5f};
     auto& playObject = Rect(object, "PlayPanel", panelAt, {320, 200});
-    NamedView(playObject, "GamePlayPanel", true);
+    AddView(playObject, kCategory, "GamePlayPanel", ViewStart::Hidden);
     auto& play = Button(playObject, "PlayButton", "game/button/play", {0, 0});
     auto& playPanel = playObject.AddComponent<wheel::PlayPanel>();
 
     // The counter in the panel's own space; the slots' points sit over the wheel.
     auto& scoreObject = Rect(object, "ScorePanel", panelAt, {320, 200});
-    NamedView(scoreObject, "GameScorePanel", true);
+    AddView(scoreObject, kCategory, "GameScorePanel", ViewStart::Hidden);
     auto& labelObject = Rect(scoreObject, "Score", {0, 0}, {160, 80});
     Label(labelObject, {}, "0");
     Image(Rect(scoreObject, "Icon", {-110, 0}, {64, 64}), "game-heart").SetRaycastTarget(false);
@@ -189,7 +185,8 @@ view::WheelView& BuildWheel(engine::SceneObject& canvas, glm::vec2 screen) {
 }
 
 miniGame::MemoryGame& BuildMemoryGame(engine::SceneObject& frame, glm::vec2 screen) {
-    auto& object = ViewObject(frame, "MemoryGame", "GameMemory", true);
+    auto& object =
+        FullScreenView(frame, "MemoryGame", kCategory, "GameMemory", ViewStart::Hidden).GameObject();
     // The memory game's own backdrop: the frame has none, so that the quiz shows over the
     // camera's video.
     Image(FullScreen(object, "Background"), "game-minigame-background").SetRaycastTarget(false);
@@ -226,7 +223,7 @@ miniGame::MemoryGame& BuildMemoryGame(engine::SceneObject& frame, glm::vec2 scre
 
 // The quiz shows over the camera's video: no background of its own.
 miniGame::ArGame& BuildArGame(engine::SceneObject& frame, glm::vec2 screen) {
-    auto& object = ViewObject(frame, "ArGame", "GameAr", true);
+    auto& object = FullScreenView(frame, "ArGame", kCategory, "GameAr", ViewStart::Hidden).GameObject();
     auto& question = Rect(object, "Question", {screen.x / 2, screen.y * 0.88f}, {900, 80});
     Image(question, "game-question-bar").SetRaycastTarget(false);
     Label(question, {});
@@ -248,7 +245,8 @@ miniGame::ArGame& BuildArGame(engine::SceneObject& frame, glm::vec2 screen) {
 
 view::MiniGameView& BuildMiniGame(engine::SceneObject& canvas, glm::vec2 screen,
                                   common::ImageTargetManager& targets) {
-    auto& object = ViewObject(canvas, "MiniGameView", "GameMiniGame", true);
+    auto& object =
+        FullScreenView(canvas, "MiniGameView", kCategory, "GameMiniGame", ViewStart::Hidden).GameObject();
     auto& memory = BuildMemoryGame(object, screen);
     auto& quiz = BuildArGame(object, screen);
     auto& close =
@@ -259,7 +257,7 @@ view::MiniGameView& BuildMiniGame(engine::SceneObject& canvas, glm::vec2 screen,
 ui::UIView& BuildPopup(engine::SceneObject& parent, const std::string& name, const std::string& term,
                        const std::vector<std::string>& buttons, glm::vec2 screen) {
     auto& object = Rect(parent, name, {screen.x / 2, screen.y / 2}, {640, 420});
-    auto& uiView = NamedView(object, "Game" + name, true);
+    auto& uiView = AddView(object, kCategory, "Game" + name, ViewStart::Hidden);
     uiView.SetShowAnimation(ui::ViewAnimation::Scale(0.3));
     uiView.SetHideAnimation(ui::ViewAnimation::Scale(0.2));
     Image(object, "game-popup");
@@ -282,7 +280,8 @@ ui::UIView& BuildPopup(engine::SceneObject& parent, const std::string& name, con
 }
 
 view::PopupView& BuildPopups(engine::SceneObject& canvas, glm::vec2 screen) {
-    auto& object = ViewObject(canvas, "PopupView", "GamePopup", true);
+    auto& object =
+        FullScreenView(canvas, "PopupView", kCategory, "GamePopup", ViewStart::Hidden).GameObject();
     // Dims the wheel, whose score and buttons still show through.
     Image(FullScreen(object, "Shade"), "game-shade").SetColor({0, 0, 0, 0.45f});
     auto& lucky = BuildPopup(object, "Lucky", "game/popup/lucky", {"Continue"}, screen);
@@ -299,7 +298,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto& canvas = core::SceneAssembly::MainCanvas(scene);
     const glm::vec2 screen = ScreenSize();
 
-    auto& sceneObject = ViewObject(canvas, "GameView", "Game", false);
+    auto& sceneObject = FullScreenView(canvas, "GameView", kCategory, "Game", ViewStart::Shown).GameObject();
     auto& sceneView = sceneObject.AddComponent<GameSceneView>();
     auto& wheelView = BuildWheel(canvas, screen);
     // The AR camera and the target loader serve the quiz alone; the scene switches the camera off

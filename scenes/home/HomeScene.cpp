@@ -21,7 +21,6 @@
 #include "shell/core/SceneAssembly.h"
 #include "shell/core/SceneContext.h"
 #include "ui/GameEvents.h"
-#include "ui/UIView.h"
 
 namespace vexo::scene {
 namespace {
@@ -85,8 +84,7 @@ void BuildHomeScene(engine::Scene& scene) {
     auto& context = core::SceneAssembly::Context(scene);
     auto& canvas = core::SceneAssembly::MainCanvas(scene);
     const glm::vec2 screen = ScreenSize();
-    auto& viewObject = FullScreen(canvas, "HomeView");
-    viewObject.AddComponent<ui::UIView>("Home", "Home");
+    auto& viewObject = core::SceneAssembly::View(canvas, "HomeView", "Home");
     Image(FullScreen(viewObject, "Background"), "home-background");
     auto& wheelView = BuildWheel(viewObject, screen);
     BuildPointer(viewObject, screen);

@@ -39,6 +39,11 @@ namespace vexo::scene::show {
 namespace {
 
 using namespace common::UiBuilder;
+using core::SceneAssembly::FullScreenView;
+using core::SceneAssembly::ViewStart;
+
+// Every view of the scene is of the show's category.
+constexpr const char* kCategory = "Show";
 
 // The book's data sets, in loading order.
 const std::vector<std::string> kDataSets{"VexoBook", "VexoCards"};
@@ -57,12 +62,6 @@ public:
 private:
     engine::Ref<tracking::ArCamera> _camera;
 };
-
-ui::UIView& NamedView(engine::SceneObject& object, const std::string& viewName, bool hidden) {
-    auto& uiView = object.AddComponent<ui::UIView>("Show", viewName);
-    if (hidden) uiView.SetStartHidden(true);
-    return uiView;
-}
 
 // How the escape container shows a model taken off its target. The model templates lay every
 // model on its print with its front out of the print, so a print held face-on shows the model
@@ -114,8 +113,8 @@ struct Tip {
 };
 
 Tip BuildTip(engine::SceneObject& canvas, glm::vec2 screen) {
-    auto& object = FullScreen(canvas, "TipView");
-    auto& uiView = NamedView(object, "ShowTip", true);
+    auto& uiView = FullScreenView(canvas, "TipView", kCategory, "ShowTip", ViewStart::Hidden);
+    auto& object = uiView.GameObject();
     Image(FullScreen(object, "Shade"), "show-tip-shade");
     auto& panel = Rect(object, "Panel", {screen.x / 2, screen.y / 2}, {720, 420});
     Image(panel, "show-tip-panel").SetRaycastTarget(false);
@@ -125,8 +124,8 @@ Tip BuildTip(engine::SceneObject& canvas, glm::vec2 screen) {
 }
 
 view::ShowUiView& BuildHud(engine::SceneObject& parent, glm::vec2 screen) {
-    auto& object = FullScreen(parent, "HudView");
-    auto& uiView = NamedView(object, "ShowHud", false);
+    auto& uiView = FullScreenView(parent, "HudView", kCategory, "ShowHud", ViewStart::Shown);
+    auto& object = uiView.GameObject();
     auto& home = Button(object, "HomeButton", "show/button/home", {90, screen.y - 60}, {140, 72});
     auto& camera =
         Button(object, "CameraButton", "show/button/camera", {screen.x - 90, screen.y / 2}, {140, 120});
@@ -143,8 +142,9 @@ view::ShowUiView& BuildHud(engine::SceneObject& parent, glm::vec2 screen) {
 // The capture countdown: the 3-2-1, which hides its view when it is over.
 view::ShowArView& BuildArView(engine::SceneObject& canvas, glm::vec2 screen) {
     auto& object = FullScreen(canvas, "ArView");
-    auto& countdownObject = FullScreen(object, "TrackedCountdownView");
-    auto& countdown = NamedView(countdownObject, "ShowCountdown", true);
+    auto& countdown =
+        FullScreenView(object, "TrackedCountdownView", kCategory, "ShowCountdown", ViewStart::Hidden);
+    auto& countdownObject = countdown.GameObject();
     auto& digits = Rect(countdownObject, "Digits", {screen.x / 2, screen.y / 2}, {240, 240});
     auto& three = Image(Rect(digits, "Num3", {0, 0}, {240, 240}), "countdown-3");
     auto& two = Image(Rect(digits, "Num2", {0, 0}, {240, 240}), "countdown-2");
@@ -165,8 +165,8 @@ void BuildShowScene(engine::Scene& scene) {
     auto& arManager = BuildArManager(scene, arCamera.escapeContainer);
 
     // The scene's main view, shown once the tip is confirmed; the HUD lies in it.
-    auto& sceneObject = FullScreen(canvas, "ShowView");
-    auto& sceneUiView = NamedView(sceneObject, "Show", true);
+    auto& sceneUiView = FullScreenView(canvas, "ShowView", kCategory, "Show", ViewStart::Hidden);
+    auto& sceneObject = sceneUiView.GameObject();
     auto& showUiView = BuildHud(sceneObject, screen);
     auto& showArView = BuildArView(canvas, screen);
     // The overlays, above the HUD and below the tip.

@@ -17,18 +17,26 @@ engine::SceneObject& MainCanvas(engine::Scene& scene) {
     return canvas;
 }
 
+ui::UIView& AddView(engine::SceneObject& object, const std::string& category, const std::string& viewName,
+                    ViewStart start) {
+    auto& uiView = object.AddComponent<ui::UIView>(category, viewName);
+    if (start == ViewStart::Hidden) uiView.SetStartHidden(true);
+    return uiView;
+}
+
+ui::UIView& FullScreenView(engine::SceneObject& parent, const std::string& objectName,
+                           const std::string& category, const std::string& viewName, ViewStart start) {
+    return AddView(common::UiBuilder::FullScreen(parent, objectName), category, viewName, start);
+}
+
 engine::SceneObject& View(engine::SceneObject& canvas, const std::string& objectName,
                           const std::string& viewName) {
-    auto& view = common::UiBuilder::FullScreen(canvas, objectName);
-    view.AddComponent<ui::UIView>(viewName, viewName);
-    return view;
+    return FullScreenView(canvas, objectName, viewName, viewName, ViewStart::Shown).GameObject();
 }
 
 ui::UIView& HiddenView(engine::SceneObject& canvas, const std::string& objectName,
                        const std::string& viewName) {
-    auto& uiView = *View(canvas, objectName, viewName).GetComponent<ui::UIView>();
-    uiView.SetStartHidden(true);
-    return uiView;
+    return FullScreenView(canvas, objectName, viewName, viewName, ViewStart::Hidden);
 }
 
 }  // namespace vexo::core::SceneAssembly

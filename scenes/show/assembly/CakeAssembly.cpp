@@ -23,14 +23,18 @@
 #include "media/common/UiBuilder.h"
 #include "scenes/show/view/CakeEditorView.h"
 #include "scenes/show/view/CakeEffectView.h"
+#include "shell/core/SceneAssembly.h"
 #include "tween/Tweening.h"
 #include "ui/Button.h"
 #include "ui/UIButton.h"
+#include "ui/UIView.h"
 
 namespace vexo::scene::show {
 namespace {
 
 using namespace common::UiBuilder;
+using core::SceneAssembly::FullScreenView;
+using core::SceneAssembly::ViewStart;
 
 constexpr const char* kCategory = "Show";
 constexpr float kMainButtonSize = 120;
@@ -79,12 +83,6 @@ constexpr std::array<glm::vec4, 5> kPieceColors{{
     {0.13f, 0.59f, 0.95f, 1},
     {0.91f, 0.12f, 0.39f, 1},
 }};
-
-ui::UIView& NamedView(engine::SceneObject& object, const std::string& name) {
-    auto& uiView = object.AddComponent<ui::UIView>(kCategory, name);
-    uiView.SetStartHidden(true);
-    return uiView;
-}
 
 int CakeEffectLayer() {
     auto& layers = engine::LayerTable::Current();
@@ -164,8 +162,8 @@ std::vector<engine::Ref<engine::SceneObject>> Decorations(engine::SceneObject& p
 view::CakeEffectView& BuildCakeEffect(engine::SceneObject& canvas, glm::vec2 screen,
                                       engine::Camera& arCamera) {
     const int layer = CakeEffectLayer();
-    auto& object = FullScreen(canvas, "CakeEffectView");
-    NamedView(object, "CakeEffect");
+    auto& object =
+        FullScreenView(canvas, "CakeEffectView", kCategory, "CakeEffect", ViewStart::Hidden).GameObject();
     auto& flags = Rect(object, "Flags", {0, 0}, {0, 0});
     auto& balloons = Rect(object, "Balloons", {0, 0}, {0, 0});
     auto& musics = Rect(object, "Musics", {0, 0}, {0, 0});
@@ -209,8 +207,8 @@ view::CakeEffectView& BuildCakeEffect(engine::SceneObject& canvas, glm::vec2 scr
 }
 
 view::CakeEditorView& BuildCakeEditor(engine::SceneObject& canvas, glm::vec2 screen, ui::UIView& effectView) {
-    auto& object = FullScreen(canvas, "CakeEditorView");
-    auto& uiView = NamedView(object, "CakeEditor");
+    auto& uiView = FullScreenView(canvas, "CakeEditorView", kCategory, "CakeEditor", ViewStart::Hidden);
+    auto& object = uiView.GameObject();
 
     // The hint to blow the candle out, with the microphone's level under it. The meter listens
     // while the editor shows, so that the escaped cake's candle can be blown out.

@@ -7,6 +7,7 @@
 
 #include "media/common/UiBuilder.h"
 #include "scenes/show/view/MatchGameView.h"
+#include "shell/core/SceneAssembly.h"
 #include "ui/Button.h"
 #include "ui/UIButton.h"
 #include "ui/UIView.h"
@@ -37,9 +38,9 @@ constexpr glm::vec4 kStarTint{1.0f, 0.85f, 0.2f, 1};
 }  // namespace
 
 view::MatchGameView& BuildMatchGame(engine::SceneObject& canvas, glm::vec2 screen) {
-    auto& object = FullScreen(canvas, "MatchGameView");
-    auto& uiView = object.AddComponent<ui::UIView>("Show", "MatchGame");
-    uiView.SetStartHidden(true);
+    auto& uiView = core::SceneAssembly::FullScreenView(canvas, "MatchGameView", "Show", "MatchGame",
+                                                       core::SceneAssembly::ViewStart::Hidden);
+    auto& object = uiView.GameObject();
     auto& background = Image(FullScreen(object, "Background"), "match-background");
     background.SetColor({1, 0.97f, 0.88f, 0.92f});
     Label(Rect(object, "Title", {screen.x * 0.35f, screen.y - 70}, {760, 80}), "show/match/title");
