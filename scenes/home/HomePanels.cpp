@@ -21,6 +21,7 @@
 #include "scenes/home/view/panel/userPanel/DetailPanel.h"
 #include "scenes/home/view/panel/userPanel/LoginPanel.h"
 #include "scenes/home/view/panel/userPanel/UserPanel.h"
+#include "shell/core/SceneAssembly.h"
 #include "ui/Button.h"
 #include "ui/FlowGraph.h"
 #include "ui/InputField.h"
@@ -33,6 +34,8 @@ namespace vexo::scene::home::HomePanels {
 namespace {
 
 using namespace common::UiBuilder;
+namespace SceneAssembly = core::SceneAssembly;
+using core::SceneAssembly::ViewStart;
 using ui::InputField;
 
 constexpr glm::vec2 kPanelSize{320, 440};
@@ -228,7 +231,7 @@ view::GuideView& BuildGuide(engine::SceneObject& parent, glm::vec2 screen) {
     auto& pages = Rect(guide, "Pages", {0, 20}, {size.x, 220});
     for (int n = 1; n <= kPages; ++n) {
         auto& page = Rect(pages, "Page P" + std::to_string(n), {0, 0}, {size.x, 220});
-        auto& view = page.AddComponent<ui::UIView>("Guide", "P" + std::to_string(n));
+        auto& view = SceneAssembly::AddView(page, "Guide", "P" + std::to_string(n), ViewStart::Shown);
         view.SetShowAnimation(ui::ViewAnimation::Move(ui::MoveDirection::Right));
         view.SetHideAnimation(ui::ViewAnimation::Move(ui::MoveDirection::Left));
         Label(Rect(page, "Text", {0, 0}, {size.x - 20, 200}), "home/guide/p" + std::to_string(n));
@@ -244,7 +247,7 @@ view::GuideView& BuildGuide(engine::SceneObject& parent, glm::vec2 screen) {
 view::RobotView& BuildRobotArea(engine::SceneObject& parent, glm::vec2 screen) {
     auto& area =
         Rect(parent, "RobotArea", {screen.x - kPanelSize.x * 0.5f - 20, screen.y * 0.45f}, kPanelSize);
-    auto& robot = area.AddComponent<ui::UIView>("Home", "Robot");
+    auto& robot = SceneAssembly::AddView(area, "Home", "Robot", ViewStart::Shown);
     robot.SetShowAnimation(ui::ViewAnimation::Fade(0.2));
     robot.SetHideAnimation(ui::ViewAnimation::Fade(0.2));
     auto& userPanel = BuildUserPanel(area);
