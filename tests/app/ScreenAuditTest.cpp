@@ -17,8 +17,7 @@ using testing_support::AppHarness;
 namespace {
 
 app::HostOptions Options() {
-    app::HostOptions o = AppHarness::Defaults();
-    o.stub = true;
+    app::HostOptions o = testing_support::WithStub();
     o.seed = 3;
     return o;
 }

@@ -8,15 +8,10 @@
 #include "tools/stub-server/StubServer.h"
 
 using testing_support::AppHarness;
+using testing_support::WithStub;
 using vexo::project::service::CloudService;
 
 namespace {
-
-app::HostOptions WithStub() {
-    auto o = AppHarness::Defaults();
-    o.stub = true;
-    return o;
-}
 
 // Asks the stand-in for a token as the app would, stepping the host's frames until it answers.
 bool TokenGranted(AppHarness& app, const std::string& account, const std::string& password) {

@@ -17,9 +17,9 @@
 #include "shell/project/model/ProjectModel.h"
 #include "shell/project/model/UserModel.h"
 #include "support/LogCapture.h"
+#include "support/StartedStub.h"
 #include "support/TestEngine.h"
 #include "tasks/Task.h"
-#include "tools/stub-server/StubServer.h"
 #include "web/EngineWebClient.h"
 
 namespace cloud_test {
@@ -60,7 +60,7 @@ struct Events {
 // models the cloud flows work on. The stand-in outlives the engine, as the host's does.
 class CloudWorld {
 public:
-    stub::StubServer stub;
+    testing_support::StartedStub stub;
     testing_support::TestEngine t;
     std::shared_ptr<di::SignalBus> bus = std::make_shared<di::SignalBus>();
     std::shared_ptr<vexo::project::model::ProjectModel> project;
@@ -70,7 +70,6 @@ public:
 
     // The region of `language` (stored as the default language before the models are made).
     explicit CloudWorld(const std::string& language = "zh-TW") {
-        stub.Start();
         stub.AddAccount(kAccount, kPassword, "小明", "3");
         MakeModels(language);
     }

@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CloudTestSupport.h"
 #include "cloud/service/GreetingCardHelper.h"
 #include "os/Browser.h"
+#include "support/StubFaults.h"
 #include "tools/stub-server/Fault.h"
 
 using cloud_test::CloudWorld;
 using cloud_test::Pattern;
 using stub::Endpoint;
 using stub::Fault;
+using testing_support::ArmFault;
 using testing_support::LogCapture;
 using vexo::helper::GreetingCardHelper;
 
@@ -145,16 +146,7 @@ TEST(GreetingCard, EveryFailureOfTheCardServerEndsTheUpload) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         CloudWorld w;
-        if (std::string(c.fault) == "refuse") {
-            w.stub.Refuse();
-        } else {
-            std::vector<std::string> words{"card"};
-            std::istringstream in(c.fault);
-            for (std::string word; in >> word;) words.push_back(word);
-            const auto rule = stub::ParseFault(words);
-            ASSERT_TRUE(rule) << rule.Error();
-            w.stub.SetFault(rule.Value());
-        }
+        ArmFault(w.stub, Endpoint::Card, c.fault);
         ProgressSeen progress;
         LogCapture log;
         auto upload = Card();

@@ -99,9 +99,9 @@ const std::map<std::string, std::function<tasks::Task<ResponseData>()>>& Tasks()
     return tasks;
 }
 
-// The world's regions pointed at `server`.
-void PointAt(const HostileServer& server) {
-    CloudService::PointDomainsAt(server.Url());
+// The world's regions pointed at `address`, the world's own ("zh-TW") chosen again.
+void PointAt(const std::string& address) {
+    CloudService::PointDomainsAt(address);
     CloudService::SetDomainByLanguage("zh-TW");
 }
 
@@ -114,7 +114,7 @@ TEST(HostileServer, AReplyNestedTooDeepIsRefusedAsTheServersFault) {
         SCOPED_TRACE(task);
         CloudWorld w;
         HostileServer server({{task, Reply(deep)}});
-        PointAt(server);
+        PointAt(server.Url());
         auto request = call();
         ASSERT_TRUE(w.Run(request));
         EXPECT_NE(ErrorOf(request).find("the reply nests deeper than 32 levels"), std::string::npos)
@@ -123,7 +123,7 @@ TEST(HostileServer, AReplyNestedTooDeepIsRefusedAsTheServersFault) {
     // The login takes the failure road; a reply as deep as the server's own is read.
     CloudWorld w;
     HostileServer server({{"getUser", Reply(deep)}});
-    PointAt(server);
+    PointAt(server.Url());
     Events events(*w.cloud);
     ASSERT_TRUE(w.RunLogin());
     ASSERT_EQ(events.login.size(), 1u);
@@ -156,7 +156,7 @@ TEST(HostileServer, AReplyPastOneMebibyteIsStoppedAndOnlyItsHeadIsLogged) {
         SCOPED_TRACE(c.what);
         CloudWorld w;
         HostileServer server({{"getUser", c.answer}});
-        PointAt(server);
+        PointAt(server.Url());
         LogCapture log;
         auto request = CloudService::GetUser("T0k3n", "R3fr", "QL508");
         ASSERT_TRUE(w.Run(request));
@@ -183,7 +183,7 @@ TEST(HostileServer, RedirectsAreNotFollowedSoTheCredentialsStayWithTheRegion) {
         SCOPED_TRACE(task);
         CloudWorld w;
         HostileServer server({{task, redirect}});
-        PointAt(server);
+        PointAt(server.Url());
         w.StoreLogin();
         Events events(*w.cloud);
         LogCapture log;
@@ -202,8 +202,7 @@ TEST(HostileServer, PlainHttpBeyondThisMachineIsRefusedBeforeAnythingIsSent) {
           "http://127.0.0.1@example.com", "http://localhost.example.com:80"}) {
         SCOPED_TRACE(address);
         CloudWorld w;
-        CloudService::PointDomainsAt(address);
-        CloudService::SetDomainByLanguage("zh-TW");
+        PointAt(address);
         w.StoreLogin();
         Events events(*w.cloud);
         LogCapture log;
@@ -224,8 +223,7 @@ TEST(HostileServer, PlainHttpBeyondThisMachineIsRefusedBeforeAnythingIsSent) {
                                       "http://LOCALHOST:1", "http://[::1]:1", "http://user@127.0.0.1:1"}) {
         SCOPED_TRACE(address);
         CloudWorld w;
-        CloudService::PointDomainsAt(address);
-        CloudService::SetDomainByLanguage("zh-TW");
+        PointAt(address);
         LogCapture log;
         auto token = CloudService::Token("kid", "pw");
         ASSERT_TRUE(w.Run(token));
@@ -241,7 +239,7 @@ TEST(HostileServer, ATimedOutRequestIsAbortedSoNothingIsLeftPending) {
                                server.Loopback().Hold({});
                                response.set_content("{}", "application/json");
                            }}});
-    PointAt(server);
+    PointAt(server.Url());
     w.StoreLogin();
     Events events(*w.cloud);
     auto login = w.cloud->Login();
@@ -269,7 +267,7 @@ TEST(HostileServer, APublishedAddressTheBrowserWillNotOpenIsAnUploadFailure) {
         CloudWorld w;
         nlohmann::json reply = {{"err", 0}, {"data", {{"url", c.url}}}};
         HostileServer server({{"publishWork", Reply(reply.dump())}});
-        PointAt(server);
+        PointAt(server.Url());
         w.StoreLogin();
         Events events(*w.cloud);
         ASSERT_TRUE(w.RunUpload());

@@ -60,4 +60,12 @@ private:
     app::Console _console{_host, _out, _err};
 };
 
+// The defaults with the host's loopback stand-in (--stub): started on 127.0.0.1 at boot, every
+// server region pointed at it, kept across restarts.
+inline app::HostOptions WithStub() {
+    auto o = AppHarness::Defaults();
+    o.stub = true;
+    return o;
+}
+
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/stub-server/Fault.h"
+#include "tools/stub-server/StubServer.h"
 
 namespace testing_support {
 
@@ -22,6 +23,16 @@ inline stub::Fault FaultOf(const std::string& words) {
     const auto rule = stub::ParseFault(list);
     EXPECT_TRUE(rule) << rule.Error();
     return rule ? rule.Value().fault : stub::Fault{};
+}
+
+// Arms the stand-in as a case's words say, before the request the case makes: "" nothing,
+// "refuse" a stand-in that refuses connections, any other words the fault of `endpoint` that
+// `server fault ENDPOINT <words>` sets.
+inline void ArmFault(stub::StubServer& server, stub::Endpoint endpoint, const std::string& words) {
+    if (words == "refuse")
+        server.Refuse();
+    else if (!words.empty())
+        server.SetFault(endpoint, FaultOf(words));
 }
 
 }  // namespace testing_support

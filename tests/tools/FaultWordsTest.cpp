@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/StartedStub.h"
 #include "tools/stub-server/Fault.h"
 #include "tools/stub-server/ServerVerb.h"
 #include "tools/stub-server/StubServer.h"
@@ -74,8 +75,7 @@ TEST(FaultWords, WrongWordsAreRefusedWithTheReason) {
 }
 
 TEST(ServerVerb, RunsTheConsoleWordsAgainstTheStandIn) {
-    stub::StubServer server(stub::StubServer::Options{{}, 1024});
-    server.Start();
+    testing_support::StartedStub server(stub::StubServer::Options{{}, 1024});
     std::ostringstream out;
     EXPECT_EQ(stub::RunServerVerb(server, Words("fault card status 502 nth 2"), out), "");
     ASSERT_EQ(server.Faults().count(Endpoint::Card), 1u);

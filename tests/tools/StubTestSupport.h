@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/web/WebTestLoop.h"
+#include "support/StartedStub.h"
 #include "tools/stub-server/StubServer.h"
 #include "web/Request.h"
 #include "web/UrlEscape.h"
@@ -33,12 +34,10 @@ inline nlohmann::json Json(const web::Response& response) {
 
 // A started stand-in and a plain web client to talk to it.
 struct StubClient {
-    stub::StubServer server;
+    testing_support::StartedStub server;
     web::WebClient client;
 
-    explicit StubClient(stub::StubServer::Options options = {}) : server(std::move(options)) {
-        server.Start();
-    }
+    explicit StubClient(stub::StubServer::Options options = {}) : server(std::move(options)) {}
 
     web::Response Send(web::Request request) {
         auto response = web_test::Fetch(client, std::move(request));

@@ -20,6 +20,7 @@ using cloud_test::Events;
 using cloud_test::Pattern;
 using stub::Endpoint;
 using stub::Fault;
+using testing_support::ArmFault;
 using testing_support::FaultOf;
 using testing_support::LogCapture;
 using vexo::helper::FileHelper;
@@ -149,10 +150,7 @@ TEST(CloudLogin, EveryFailureEndsInOneEventAndLeavesThePreferences) {
         SCOPED_TRACE(std::string(stub::EndpointName(c.endpoint)) + " " + c.fault);
         CloudWorld w;
         w.StoreLogin();
-        if (std::string(c.fault) == "refuse")
-            w.stub.Refuse();
-        else
-            w.stub.SetFault(c.endpoint, FaultOf(c.fault));
+        ArmFault(w.stub, c.endpoint, c.fault);
         Events events(*w.cloud);
         LogCapture log;
         const auto before = Snapshot::Of(w);
@@ -199,10 +197,7 @@ TEST(CloudLogin, ATypedLoginIsStoredOnlyWhenItSucceeds) {
         CloudWorld w;
         w.StoreLogin("parent", "parent-pass-2");
         const std::string fault = c.fault;
-        if (fault == "refuse")
-            w.stub.Refuse();
-        else if (!fault.empty())
-            w.stub.SetFault(c.endpoint, FaultOf(c.fault));
+        ArmFault(w.stub, c.endpoint, fault);
         Events events(*w.cloud);
         std::string storedAtSuccess;
         auto sub = w.cloud->OnLoginSuccess().Subscribe(
@@ -392,10 +387,7 @@ TEST(CloudUpload, EveryFailureEndsInOneEventAndChangesNothingOnTheDevice) {
         SCOPED_TRACE(std::string(stub::EndpointName(c.endpoint)) + " " + c.fault);
         Book w;
         const bool silent = std::string(c.fault) == "silent";
-        if (std::string(c.fault) == "refuse")
-            w.stub.Refuse();
-        else
-            w.stub.SetFault(c.endpoint, FaultOf(c.fault));
+        ArmFault(w.stub, c.endpoint, c.fault);
         Events events(*w.cloud);
         LogCapture log;
         const auto before = Snapshot::Of(w);

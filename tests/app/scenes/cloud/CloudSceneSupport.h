@@ -19,6 +19,7 @@
 namespace cloud_scene_test {
 
 using testing_support::AppHarness;
+using testing_support::WithStub;
 
 inline constexpr const char* kScene = "Cloud/Canvas/CloudView";
 inline constexpr const char* kDetail = "Cloud/Canvas/DetailView";
@@ -28,12 +29,6 @@ inline constexpr const char* kModels = "Cloud/CaptureStage/Models";
 inline constexpr const char* kPopupUpload = "Popups/Upload";
 inline constexpr const char* kAccount = "kid";
 inline constexpr const char* kPassword = "kid-pass-5";
-
-inline app::HostOptions WithStub() {
-    auto o = AppHarness::Defaults();
-    o.stub = true;
-    return o;
-}
 
 inline std::string Row(int page) {
     return std::string(kUpload) + "/PageList/Viewport/Content/PageItem - " + std::to_string(page);

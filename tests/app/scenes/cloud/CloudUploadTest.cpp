@@ -15,10 +15,12 @@
 #include "cloud/service/CloudService.h"
 #include "media/helper/FileHelper.h"
 #include "os/Browser.h"
+#include "support/StubFaults.h"
 #include "tools/stub-server/StubServer.h"
 #include "ui/InputField.h"
 
 using namespace cloud_scene_test;
+using testing_support::ArmFault;
 using vexo::helper::FileHelper;
 
 namespace {
@@ -94,34 +96,32 @@ TEST(CloudSceneUpload, ThePopupFollowsTheUploadToItsEndAndThenClosesOnATap) {
     struct Case {
         const char* name;
         std::vector<int> pictures, records;
-        const char* fault;  // "endpoint mode..." or empty
+        stub::Endpoint endpoint;  // where the fault is set
+        const char* fault;        // its words; "" none, "refuse" a stand-in that refuses connections
         bool succeeds;
         const char* count;  // "done/total" at the end
         const char* progress;
     };
+    using enum stub::Endpoint;
     const Case cases[] = {
-        {"an empty book", {}, {}, "", true, "0/0", "0"},
-        {"pictures and recordings", {2, 3, 12}, {1, 2}, "", true, "5/5", "100"},
-        {"a slow answer", {4}, {}, "autoLogin delay 1", true, "1/1", "100"},
-        {"a refused token", {2}, {2}, "token status 401", false, "0/2", "0"},
-        {"a malformed folder reply", {2}, {}, "createFolder body malformed", false, "0/1", "0"},
-        {"an empty folder reply", {2}, {}, "createFolder body empty", false, "0/1", "0"},
-        {"a file the server refuses midway", {2, 3, 4}, {}, "updateFile status 500 nth 2", false, "", ""},
-        {"a connection dropped midway", {2, 3, 4}, {}, "updateFile reset nth 2", false, "", ""},
-        {"an error reported midway", {2, 3, 4}, {}, "updateFile err full nth 3", false, "", ""},
-        {"a refused publication", {2}, {3}, "publishWork err closed", false, "2/2", "100"},
-        {"a server that is not there", {2}, {}, "refuse", false, "0/1", "0"},
+        {"an empty book", {}, {}, {}, "", true, "0/0", "0"},
+        {"pictures and recordings", {2, 3, 12}, {1, 2}, {}, "", true, "5/5", "100"},
+        {"a slow answer", {4}, {}, AutoLogin, "delay 1", true, "1/1", "100"},
+        {"a refused token", {2}, {2}, Token, "status 401", false, "0/2", "0"},
+        {"a malformed folder reply", {2}, {}, CreateFolder, "body malformed", false, "0/1", "0"},
+        {"an empty folder reply", {2}, {}, CreateFolder, "body empty", false, "0/1", "0"},
+        {"a file the server refuses midway", {2, 3, 4}, {}, UpdateFile, "status 500 nth 2", false, "", ""},
+        {"a connection dropped midway", {2, 3, 4}, {}, UpdateFile, "reset nth 2", false, "", ""},
+        {"an error reported midway", {2, 3, 4}, {}, UpdateFile, "err full nth 3", false, "", ""},
+        {"a refused publication", {2}, {3}, PublishWork, "err closed", false, "2/2", "100"},
+        {"a server that is not there", {2}, {}, {}, "refuse", false, "0/1", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AppHarness app(WithStub());
         ReachHomeLoggedIn(app);
         const auto book = WriteBook(c.pictures, c.records);
-        const std::string fault = c.fault;
-        if (fault == "refuse")
-            app.Run("server refuse");
-        else if (!fault.empty())
-            app.Run("server fault " + fault);
+        ArmFault(*app.Host().Stub(), c.endpoint, c.fault);
         OpenForm(app);
         EnterBookName(app, "Our book");
         StartUpload(app);

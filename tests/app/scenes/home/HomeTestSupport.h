@@ -16,6 +16,7 @@
 namespace home_test {
 
 using testing_support::AppHarness;
+using testing_support::WithStub;
 
 inline constexpr const char* kArea = "Home/Canvas/HomeView/RobotArea";
 inline constexpr const char* kLogin = "Home/Canvas/HomeView/RobotArea/UserPanel/LoginPanel";
@@ -23,12 +24,6 @@ inline constexpr const char* kDetail = "Home/Canvas/HomeView/RobotArea/UserPanel
 inline constexpr const char* kConnect = "Home/Canvas/HomeView/RobotArea/UserPanel/ConnectPanel";
 inline constexpr const char* kLock = "Home/Canvas/HomeView/RobotArea/LockPanel";
 inline constexpr const char* kCloudButton = "Home/Canvas/HomeView/Wheel/Button-Cloud";
-
-inline app::HostOptions WithStub() {
-    auto o = AppHarness::Defaults();
-    o.stub = true;
-    return o;
-}
 
 inline std::shared_ptr<vexo::project::model::UserModel> User() {
     return scene_test::Project<vexo::project::model::UserModel>();

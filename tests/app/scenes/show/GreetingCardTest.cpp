@@ -13,6 +13,7 @@
 #include "l10n/LocalizationParamsManager.h"
 #include "media/helper/RecordHelper.h"
 #include "support/LogCapture.h"
+#include "support/StubFaults.h"
 #include "tools/stub-server/Fault.h"
 #include "tools/stub-server/StubServer.h"
 #include "ui/GameEventMessage.h"
@@ -22,6 +23,7 @@
 #include "ui/UIPopup.h"
 
 using namespace pictures_test;
+using testing_support::ArmFault;
 
 namespace {
 
@@ -262,10 +264,7 @@ TEST(GreetingCard, TheUploadShowsItsProgressAndHowItEnded) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         const std::string fault = c.fault;
-        if (fault == "refuse")
-            s.app.Run("server refuse");
-        else if (!fault.empty())
-            s.app.Run("server fault card " + fault);
+        ArmFault(*s.app.Host().Stub(), stub::Endpoint::Card, fault);
         const auto cardsBefore = s.app.Host().Stub()->Cards().size();
         const auto seen = Upload(s, fault == "silent");
         EXPECT_EQ(seen.title, c.success ? "popup/upload/text/success" : "popup/upload/text/failure");
